@@ -2,6 +2,7 @@
 
 #include "checked_arithmetic.h"
 #include "floating_point_scope.h"
+#include "four_decimal_rounding.h"
 
 namespace overpin {
 
@@ -79,15 +80,6 @@ double InverseInvolute(double invPhi) {
 double OddToothFactor(std::int32_t teeth) {
   if (teeth % 2 == 0) return 1;
   return Store(Cosine(Divide(kHalfPi, Extended{static_cast<double>(teeth)})));
-}
-
-double RoundToFourDecimals(double m) {
-  const std::int64_t whole = Truncate(m);
-  const double scaledFraction = Store((Extended{m} - whole) * 10000);
-  const std::int64_t tenThousandths = RoundHalfEven(scaledFraction);
-  const double wholePart = Store(whole);
-  const double fractionPart = Store(Extended(tenThousandths) / 10000);
-  return Store(Extended{wholePart} + fractionPart);
 }
 
 // Kept out of line so that every operation has finished before the scope in

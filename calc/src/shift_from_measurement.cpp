@@ -1,0 +1,91 @@
+#include "calc/shift_from_measurement.h"
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+#include "calc/calc_failure.h"
+#include "calc/calculation_request.h"
+#include "transverse_geometry.h"
+
+namespace overpin {
+namespace {
+
+void RequirePositivePin(double pinDiameter) {
+  if (!(pinDiameter > 0 && std::isfinite(pinDiameter))) {
+    throw std::domain_error("the pin diameter must be a positive number");
+  }
+}
+
+std::string FourDecimals(double value, char32_t decimalSeparator) {
+  return FormatResultText(std::round(value * 1e4) / 1e4, decimalSeparator);
+}
+
+// The pins' centres reach the base circle at M = d_b B + d_p; an external
+// gear's value must lie above it, an internal gear's (negative) below it.
+[[noreturn]] void ThrowOutOfReach(const TransverseGeometry& geometry,
+                                  double pinDiameter, char32_t decimalSeparator) {
+  const double limit = geometry.baseDiameter * geometry.oddToothFactor + pinDiameter;
+  const char* side = geometry.teeth > 0 ? "greater" : "less";
+  throw std::domain_error(
+      std::string("the measured value is out of reach: with these inputs it must be ") +
+      side + " than " + FourDecimals(limit, decimalSeparator) +
+      ", where the pins' centres reach the base circle");
+}
+
+[[noreturn]] void ThrowBeyondFormula(double pinCentreAngle, char32_t decimalSeparator) {
+  throw std::domain_error(
+      "the over-pin formula cannot give this measured value: it needs the pins' "
+      "centres at a pressure angle of " +
+      FourDecimals(pinCentreAngle * 180 / std::numbers::pi, decimalSeparator) +
+      " degrees, where the formula's involute solution fails");
+}
+
+double ShiftFromPinCentreInvolute(const TransverseGeometry& geometry,
+                                  double pinInvolute, double pinDiameter) {
+  const double shiftTerm = pinInvolute - PinInvoluteTerm(geometry, pinDiameter) -
+                           InvoluteWithoutPin(geometry, 0);
+  return shiftTerm * geometry.teeth / (2 * geometry.tanNormalPressure);
+}
+
+// Half a unit of the fourth decimal, widened by a few ulps so that a
+// measured value with more decimals that ties on the rounding still passes.
+bool ReproducesToFourDecimals(double computed, double measurement) {
+  return std::abs(computed - measurement) <= 0.5e-4 + 1e-12 * std::abs(measurement);
+}
+
+void RequireFormulaReproduces(GearInput gear, double shift, double measurement,
+                              double pinCentreAngle, char32_t decimalSeparator) {
+  gear.shift = shift;
+  try {
+    if (ReproducesToFourDecimals(OverPinMeasurement(gear), measurement)) {
+      return;
+    }
+  } catch (const CalcFailure&) {
+    // Falls through: a failure and a wrong value mean the same to the user.
+  }
+  ThrowBeyondFormula(pinCentreAngle, decimalSeparator);
+}
+
+}  // namespace
+
+ProfileShift ShiftFromMeasurement(const GearInput& gear, double measurement,
+                                  char32_t decimalSeparator) {
+  const TransverseGeometry geometry = TransverseGeometryOf(gear);
+  RequirePositivePin(gear.pinDiameter);
+  const double cosPinCentre = geometry.baseDiameter * geometry.oddToothFactor /
+                              (measurement - gear.pinDiameter);
+  // Also rejects a measured value equal to the pin diameter (an infinite
+  // quotient) and one on the wrong side of it (a negative quotient).
+  if (!(cosPinCentre > 0 && cosPinCentre < 1)) {
+    ThrowOutOfReach(geometry, gear.pinDiameter, decimalSeparator);
+  }
+  const double pinCentreAngle = std::acos(cosPinCentre);
+  const double shift = ShiftFromPinCentreInvolute(
+      geometry, Involute(pinCentreAngle), gear.pinDiameter);
+  RequireFormulaReproduces(gear, shift, measurement, pinCentreAngle, decimalSeparator);
+  return {shift, gear.module * (std::numbers::pi / 2 + 2 * shift * geometry.tanNormalPressure)};
+}
+
+}  // namespace overpin

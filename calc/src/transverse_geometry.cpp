@@ -1,0 +1,65 @@
+#include "transverse_geometry.h"
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace overpin {
+namespace {
+
+double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+
+// Written as negated comparisons so that a NaN also counts as outside.
+void RequireInputsDefineAGear(const GearInput& gear) {
+  if (gear.teeth == 0) {
+    throw std::domain_error("the number of teeth must not be 0");
+  }
+  if (!(gear.module > 0 && std::isfinite(gear.module))) {
+    throw std::domain_error("the module must be a positive number");
+  }
+  if (!(std::abs(gear.helixAngle) < 90)) {
+    throw std::domain_error("the helix angle must lie between -90 and 90 degrees");
+  }
+  if (!(gear.pressureAngle > 0 && gear.pressureAngle < 90)) {
+    throw std::domain_error("the pressure angle must lie between 0 and 90 degrees");
+  }
+}
+
+double OddToothFactor(std::int32_t teeth) {
+  return teeth % 2 == 0 ? 1.0 : std::cos(std::numbers::pi / 2 / teeth);
+}
+
+}  // namespace
+
+TransverseGeometry TransverseGeometryOf(const GearInput& gear) {
+  RequireInputsDefineAGear(gear);
+  const double normalPressure = Radians(gear.pressureAngle);
+  const double cosHelix = std::cos(Radians(gear.helixAngle));
+  TransverseGeometry geometry;
+  geometry.teeth = gear.teeth;
+  geometry.normalModule = gear.module;
+  geometry.tanNormalPressure = std::tan(normalPressure);
+  geometry.tanTransversePressure = geometry.tanNormalPressure / cosHelix;
+  geometry.transversePressure = std::atan(geometry.tanTransversePressure);
+  const double cosTransversePressure = std::cos(geometry.transversePressure);
+  geometry.baseDiameter =
+      geometry.teeth * gear.module * cosTransversePressure / cosHelix;
+  geometry.cosBaseHelix =
+      cosHelix * std::cos(normalPressure) / cosTransversePressure;
+  geometry.oddToothFactor = OddToothFactor(gear.teeth);
+  return geometry;
+}
+
+double InvoluteWithoutPin(const TransverseGeometry& geometry, double shift) {
+  return Involute(geometry.transversePressure) -
+         std::numbers::pi / 2 / geometry.teeth +
+         2 * shift * geometry.tanNormalPressure / geometry.teeth;
+}
+
+double PinInvoluteTerm(const TransverseGeometry& geometry, double pinDiameter) {
+  return pinDiameter / (geometry.baseDiameter * geometry.cosBaseHelix);
+}
+
+double Involute(double angle) { return std::tan(angle) - angle; }
+
+}  // namespace overpin
