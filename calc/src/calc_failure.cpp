@@ -6,20 +6,28 @@ namespace overpin {
 
 std::string_view FailureKindName(FailureKind kind) {
   switch (kind) {
-    case FailureKind::EConvertError: return "EConvertError";
-    case FailureKind::EZeroDivide: return "EZeroDivide";
-    case FailureKind::EInvalidOp: return "EInvalidOp";
-    case FailureKind::EOverflow: return "EOverflow";
+    case FailureKind::EConvertError:
+      return "EConvertError";
+    case FailureKind::EZeroDivide:
+      return "EZeroDivide";
+    case FailureKind::EInvalidOp:
+      return "EInvalidOp";
+    case FailureKind::EOverflow:
+      return "EOverflow";
   }
   return {};
 }
 
 std::string_view ArithmeticFailureMessage(FailureKind kind) {
   switch (kind) {
-    case FailureKind::EZeroDivide: return "浮点指针被 0 除";
-    case FailureKind::EInvalidOp: return "无效的浮点值指针操作";
-    case FailureKind::EOverflow: return "浮点指针溢出";
-    case FailureKind::EConvertError: break;
+    case FailureKind::EZeroDivide:
+      return "浮点指针被 0 除";
+    case FailureKind::EInvalidOp:
+      return "无效的浮点值指针操作";
+    case FailureKind::EOverflow:
+      return "浮点指针溢出";
+    case FailureKind::EConvertError:
+      break;
   }
   return {};
 }

@@ -5,10 +5,8 @@
 namespace overpin {
 
 std::string CalculateFromTexts(std::string_view teeth, std::string_view module,
-                               std::string_view helixAngle,
-                               std::string_view pressureAngle,
-                               std::string_view shift,
-                               std::string_view pinDiameter,
+                               std::string_view helixAngle, std::string_view pressureAngle,
+                               std::string_view shift, std::string_view pinDiameter,
                                char32_t decimalSeparator) {
   // Statement by statement, so the first text that fails is the one reported.
   GearInput gear;

@@ -76,8 +76,7 @@ std::int32_t ParseIntegerText(std::string_view text) {
       start == std::string_view::npos ? std::string_view{} : text.substr(start);
   if (const std::optional<std::int32_t> value = ParseIntegerBody(body)) return *value;
   // The typed text is only ever concatenated, never used as a format.
-  throw CalcFailure(FailureKind::EConvertError,
-                    "'" + std::string(text) + "' 不是一个有效的整形值");
+  throw CalcFailure(FailureKind::EConvertError, "'" + std::string(text) + "' 不是一个有效的整形值");
 }
 
 }  // namespace overpin

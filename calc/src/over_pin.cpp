@@ -11,9 +11,9 @@ namespace {
 using namespace checked;
 
 struct TransverseGeometry {
-  double tanAlphaN;     // tangent of the normal pressure angle
+  double tanAlphaN;  // tangent of the normal pressure angle
   double cosAlphaN;
-  double invAlphaT;     // involute of the transverse pressure angle
+  double invAlphaT;  // involute of the transverse pressure angle
   double baseDiameter;
 };
 

@@ -41,7 +41,9 @@ class Scanner {
     rest_.remove_prefix(token.size());
     return true;
   }
-  bool TakeEither(char a, char b) { return Take(std::string_view(&a, 1)) || Take(std::string_view(&b, 1)); }
+  bool TakeEither(char a, char b) {
+    return Take(std::string_view(&a, 1)) || Take(std::string_view(&b, 1));
+  }
   std::string_view TakeDigits() {
     std::size_t count = 0;
     while (count < rest_.size() && IsDecimalDigit(rest_[count])) ++count;

@@ -24,9 +24,9 @@ struct RoundedDecimal {
 RoundedDecimal RoundToSignificantDigits(double magnitude) {
   // to_chars rounds the exact binary value correctly: "d.ddd...e+XX".
   char buffer[32];
-  const std::to_chars_result written = std::to_chars(
-      buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-      kSignificantDigits - 1);
+  const std::to_chars_result written =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                    kSignificantDigits - 1);
   const std::string_view text(buffer, written.ptr - buffer);
   const std::size_t exponentAt = text.find('e');
   RoundedDecimal rounded;
@@ -70,7 +70,8 @@ std::string FormatResultText(double value, char32_t decimalSeparator) {
   if (value == 0) return "0";
   const RoundedDecimal rounded = RoundToSignificantDigits(std::fabs(value));
   const std::string separator = EncodeUtf8(decimalSeparator);
-  const bool fixed = rounded.decade >= kSmallestFixedDecade && rounded.decade <= kLargestFixedDecade;
+  const bool fixed =
+      rounded.decade >= kSmallestFixedDecade && rounded.decade <= kLargestFixedDecade;
   const std::string unsignedText =
       fixed ? FixedNotation(rounded, separator) : ScientificNotation(rounded, separator);
   return value < 0 ? "-" + unsignedText : unsignedText;

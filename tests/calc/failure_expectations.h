@@ -10,8 +10,8 @@
 namespace overpin::testing {
 
 // Runs `call` and checks that it fails with exactly this kind and message.
-inline ::testing::AssertionResult FailsWith(const std::function<void()>& call,
-                                            FailureKind kind, const std::string& message) {
+inline ::testing::AssertionResult FailsWith(const std::function<void()>& call, FailureKind kind,
+                                            const std::string& message) {
   try {
     call();
   } catch (const CalcFailure& failure) {

@@ -35,8 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Values, FourDecimalRounding, ::testing::ValuesIn(kRound
 
 TEST(FourDecimalRounding, FailsOutsideTheInt64Range) {
   for (double outside : {0x1p63, -0x1p63 - 2048, 1e300}) {
-    EXPECT_TRUE(testing::FailsWith([&] { RoundToFourDecimals(outside); },
-                                   FailureKind::EInvalidOp,
+    EXPECT_TRUE(testing::FailsWith([&] { RoundToFourDecimals(outside); }, FailureKind::EInvalidOp,
                                    testing::ArithmeticMessage(FailureKind::EInvalidOp)))
         << outside;
   }

@@ -70,7 +70,9 @@ const RejectedInteger kRejected[] = {
     {"DoubleSign", "--2"},
     {"Grouping", "1,000"},
     {"FullWidthDigits", "２０"},
-    {"EmbeddedNul", std::string("2\0" "0", 3)},
+    {"EmbeddedNul", std::string("2\0"
+                                "0",
+                                3)},
 };
 
 class IntegerTextRejected : public ::testing::TestWithParam<RejectedInteger> {};

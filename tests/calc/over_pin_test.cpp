@@ -77,8 +77,11 @@ TEST(OverPinMeasurement, IgnoresAndRestoresTheCallersFloatingPointEnvironment) {
   const double measured = OverPinMeasurement({20, 2, 0, 20, 0, 3.5});
   const int roundingAfterSuccess = std::fegetround();
   const int flagsAfterSuccess = std::fetestexcept(FE_ALL_EXCEPT);
-  EXPECT_TRUE(FailsWith([] { OverPinMeasurement({20, 1e308, 0, 20, 0, 3.5}); },
-                        FailureKind::EOverflow, ArithmeticMessage(FailureKind::EOverflow)));
+  EXPECT_TRUE(FailsWith(
+      [] {
+        OverPinMeasurement({20, 1e308, 0, 20, 0, 3.5});
+      },
+      FailureKind::EOverflow, ArithmeticMessage(FailureKind::EOverflow)));
   const int roundingAfterFailure = std::fegetround();
   const int flagsAfterFailure = std::fetestexcept(FE_ALL_EXCEPT);
 

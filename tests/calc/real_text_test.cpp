@@ -89,7 +89,10 @@ const RejectedReal kRejected[] = {
     {"HexLooking", "0x10"},
     {"Infinity", "INF"},
     {"NaN", "NAN"},
-    {"PartOfArabicSeparator", "2\xD9" "5", kArabicSeparator},
+    {"PartOfArabicSeparator",
+     "2\xD9"
+     "5",
+     kArabicSeparator},
     {"BeyondExtendedRange", "1.1897314953572317651e4932"},
     {"FarBeyondExtendedRange", "1e4999"},
     {"LongDigitsBeyondExtendedRange", "1" + std::string(5000, '0')},
@@ -108,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, RealTextRejected, ::testing::ValuesIn(kRejected)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RealText, BeyondTheDoubleRangeButInsideExtendedOverflows) {
-  for (const char* text : {"1.797693134862315808e308", "1e309", "-1e500", "1e4931",
-                           "1.189731495357231765e4932"}) {
+  for (const char* text :
+       {"1.797693134862315808e308", "1e309", "-1e500", "1e4931", "1.189731495357231765e4932"}) {
     EXPECT_TRUE(testing::FailsWith([&] { ParseRealText(text); }, FailureKind::EOverflow,
                                    testing::ArithmeticMessage(FailureKind::EOverflow)))
         << text;

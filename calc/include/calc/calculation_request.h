@@ -48,10 +48,8 @@ std::string FormatResultText(double value, char32_t decimalSeparator = U'.');
 // ends the request and later texts are not looked at), runs
 // OverPinMeasurement and formats its result. Throws CalcFailure.
 std::string CalculateFromTexts(std::string_view teeth, std::string_view module,
-                               std::string_view helixAngle,
-                               std::string_view pressureAngle,
-                               std::string_view shift,
-                               std::string_view pinDiameter,
+                               std::string_view helixAngle, std::string_view pressureAngle,
+                               std::string_view shift, std::string_view pinDiameter,
                                char32_t decimalSeparator = U'.');
 
 }  // namespace overpin

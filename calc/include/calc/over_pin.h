@@ -8,12 +8,12 @@ namespace overpin {
 // angles are in degrees. Nothing is range-checked: values without a defined
 // result fail in the arithmetic instead.
 struct GearInput {
-  std::int32_t teeth = 0;      // z; negative is allowed and odd/even as usual
-  double module = 0;           // normal module m_n
-  double helixAngle = 0;       // beta, 0 for a spur gear
-  double pressureAngle = 0;    // normal pressure angle alpha_n
-  double shift = 0;            // profile shift coefficient x
-  double pinDiameter = 0;      // d_p of the pins or balls
+  std::int32_t teeth = 0;    // z; negative is allowed and odd/even as usual
+  double module = 0;         // normal module m_n
+  double helixAngle = 0;     // beta, 0 for a spur gear
+  double pressureAngle = 0;  // normal pressure angle alpha_n
+  double shift = 0;          // profile shift coefficient x
+  double pinDiameter = 0;    // d_p of the pins or balls
 };
 
 // The measurement over pins (over balls in one transverse plane for a
