@@ -1,0 +1,38 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+namespace overpin::cli {
+
+struct SheetFormat {
+  char delimiter = ',';
+  char32_t decimalSeparator = U'.';
+};
+
+enum class BatchOutcome {
+  AllComputed = 0,   // every row has a result
+  SomeFailed = 1,    // at least one row carries an error instead
+  Unreadable = 2,    // the input is not CSV or lacks a column
+};
+
+// Computes a whole inspection sheet, one row at a time, in constant memory.
+//
+// The header names the columns teeth, module, pressure_angle, helix_angle,
+// shift and pin_diameter, in any order; other columns are carried through
+// unchanged. The output is the same CSV with measurement, error_kind and
+// error appended. When the header has no shift column but a measured one,
+// each row's measured value is turned back into shift and tooth_thickness
+// instead, appended before error_kind and error. Header names match
+// exactly; a UTF-8 byte order mark before the first is ignored.
+//
+// A failing row gets its failure's kind (EConvertError, EZeroDivide,
+// EInvalidOp, EOverflow, or EDomainError for a measured value no gear of its
+// inputs gives) and message, and the sheet goes on. Input that is not CSV,
+// a row with the wrong number of cells, or a missing column stops the
+// sheet: "line N: problem" goes to `errors`, and the rows already written
+// stay whole.
+BatchOutcome RunBatch(std::istream& sheet, std::ostream& output, std::ostream& errors,
+                      const SheetFormat& format);
+
+}  // namespace overpin::cli

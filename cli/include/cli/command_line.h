@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace overpin::cli {
+
+// A command line that does not say what to do: unknown or repeated options,
+// a missing value or gear input, options that do not go together.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class Mode {
+  Forward,     // the measurement over pins of one gear
+  Inverse,     // --measured: shift and tooth thickness from a measured value
+  SuggestPin,  // --suggest-pin: the ideal pin and the measurement over it
+  Batch,       // --batch FILE: a whole sheet
+  Help,
+  Version,
+};
+
+// The gear values stay texts: they are converted later exactly as the
+// window converts its fields, so that a bad number fails the same way.
+struct CommandLine {
+  Mode mode = Mode::Forward;
+  std::string teeth;
+  std::string module;
+  std::string pressureAngle;
+  std::string helixAngle;
+  std::string shift;
+  std::string pinDiameter;
+  std::string measured;
+  std::string batchPath;  // "-" for standard input
+  std::optional<char32_t> decimalSeparator;
+  std::optional<char> delimiter;
+};
+
+// Parses the arguments after the program name. Options take their value as
+// the next argument or after "=" (--teeth=20); the next argument is taken
+// as the value even when it starts with "-", so --shift -0.1 works. --help
+// or --version anywhere wins over everything else. Throws UsageError.
+//   --decimal-separator: exactly one UTF-8 character, not a digit, sign,
+//     space, E or e.
+//   --delimiter: one ASCII character other than a quote, CR or LF; only
+//     with --batch.
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+
+}  // namespace overpin::cli

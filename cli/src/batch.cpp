@@ -1,0 +1,139 @@
+#include "cli/batch.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calc/calc_failure.h"
+#include "calc/calculation_request.h"
+#include "cli/csv_reader.h"
+#include "cli/csv_writer.h"
+#include "cli/sheet_columns.h"
+#include "cli/shift_request.h"
+
+namespace overpin::cli {
+namespace {
+
+constexpr std::string_view kDomainErrorKind = "EDomainError";
+
+// The cells appended to a row: the results, then error_kind and error. Kept
+// from row to row so that their storage is reused.
+class AppendedCells {
+ public:
+  explicit AppendedCells(SheetKind kind)
+      : cells_(AppendedColumnNames(kind).size()), resultCount_(cells_.size() - 2) {}
+
+  void SetResults(std::string first, std::string second = {}) {
+    cells_[0] = std::move(first);
+    if (resultCount_ > 1) {
+      cells_[1] = std::move(second);
+    }
+    cells_[resultCount_].clear();
+    cells_[resultCount_ + 1].clear();
+  }
+
+  void SetFailure(std::string_view kind, std::string message) {
+    for (std::size_t index = 0; index < resultCount_; ++index) {
+      cells_[index].clear();
+    }
+    cells_[resultCount_] = kind;
+    cells_[resultCount_ + 1] = std::move(message);
+  }
+
+  bool Failed() const { return !cells_[resultCount_].empty(); }
+  const std::vector<std::string>& Cells() const { return cells_; }
+
+ private:
+  std::vector<std::string> cells_;
+  std::size_t resultCount_;
+};
+
+void ComputeResults(const std::vector<std::string>& row, const SheetColumns& columns,
+                    char32_t decimalSeparator, AppendedCells& appended) {
+  if (columns.kind == SheetKind::Forward) {
+    appended.SetResults(CalculateFromTexts(
+        row[columns.teeth], row[columns.module], row[columns.helixAngle],
+        row[columns.pressureAngle], row[columns.shiftOrMeasured], row[columns.pinDiameter],
+        decimalSeparator));
+    return;
+  }
+  ShiftTexts found = ShiftFromMeasurementTexts(
+      row[columns.teeth], row[columns.module], row[columns.helixAngle],
+      row[columns.pressureAngle], row[columns.shiftOrMeasured], row[columns.pinDiameter],
+      decimalSeparator);
+  appended.SetResults(std::move(found.shift), std::move(found.toothThickness));
+}
+
+void ComputeRow(const std::vector<std::string>& row, const SheetColumns& columns,
+                char32_t decimalSeparator, AppendedCells& appended) {
+  try {
+    ComputeResults(row, columns, decimalSeparator, appended);
+  } catch (const CalcFailure& failure) {
+    appended.SetFailure(FailureKindName(failure.Kind()), DisplayedMessage(failure));
+  } catch (const std::domain_error& error) {
+    appended.SetFailure(kDomainErrorKind, error.what());
+  }
+}
+
+// Writes one whole record at a time, so that whatever stops the sheet
+// leaves only complete rows behind.
+void WriteRecord(std::ostream& output, std::string& record,
+                 const std::vector<std::string>& cells,
+                 const std::vector<std::string>& appended, char delimiter) {
+  record.clear();
+  for (const std::string& cell : cells) {
+    AppendCsvCell(record, cell, delimiter);
+    record.push_back(delimiter);
+  }
+  for (std::size_t index = 0; index < appended.size(); ++index) {
+    AppendCsvCell(record, appended[index], delimiter);
+    record.push_back(index + 1 == appended.size() ? '\n' : delimiter);
+  }
+  output.write(record.data(), static_cast<std::streamsize>(record.size()));
+}
+
+BatchOutcome ComputeSheet(CsvReader& reader, std::ostream& output, const SheetFormat& format) {
+  std::vector<std::string> cells;
+  if (!reader.ReadRecord(cells)) {
+    throw CsvError(1, "the sheet is empty: it needs a header line");
+  }
+  const SheetColumns columns = FindSheetColumns(cells, reader.RecordLine());
+  const std::size_t width = cells.size();
+  std::string record;
+  WriteRecord(output, record, cells, AppendedColumnNames(columns.kind), format.delimiter);
+  AppendedCells appended(columns.kind);
+  BatchOutcome outcome = BatchOutcome::AllComputed;
+  while (reader.ReadRecord(cells)) {
+    if (cells.size() != width) {
+      throw CsvError(reader.RecordLine(), std::to_string(cells.size()) +
+                                              " cells where the header has " +
+                                              std::to_string(width));
+    }
+    ComputeRow(cells, columns, format.decimalSeparator, appended);
+    if (appended.Failed()) {
+      outcome = BatchOutcome::SomeFailed;
+    }
+    WriteRecord(output, record, cells, appended.Cells(), format.delimiter);
+  }
+  return outcome;
+}
+
+}  // namespace
+
+BatchOutcome RunBatch(std::istream& sheet, std::ostream& output, std::ostream& errors,
+                      const SheetFormat& format) {
+  CsvReader reader(sheet, format.delimiter);
+  BatchOutcome outcome = BatchOutcome::Unreadable;
+  try {
+    outcome = ComputeSheet(reader, output, format);
+  } catch (const CsvError& error) {
+    errors << "overpin-cli: " << error.what() << '\n';
+  }
+  if (!output.flush()) {
+    errors << "overpin-cli: the output could not be written\n";
+    outcome = BatchOutcome::Unreadable;
+  }
+  return outcome;
+}
+
+}  // namespace overpin::cli

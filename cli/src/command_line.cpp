@@ -1,0 +1,183 @@
+#include "cli/command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "cli/utf8_character.h"
+
+namespace overpin::cli {
+namespace {
+
+using Applier = void (*)(CommandLine&, std::string_view);
+
+struct OptionSpec {
+  std::string_view name;
+  bool takesValue;
+  Applier apply;
+};
+
+template <std::string CommandLine::*kMember>
+void SetText(CommandLine& commandLine, std::string_view value) {
+  commandLine.*kMember = value;
+}
+
+void SetSuggestPin(CommandLine& commandLine, std::string_view) {
+  commandLine.mode = Mode::SuggestPin;
+}
+
+// Characters that already mean something inside a number would make texts
+// ambiguous as separators.
+void SetDecimalSeparator(CommandLine& commandLine, std::string_view value) {
+  const std::optional<char32_t> character = SingleUtf8Character(value);
+  constexpr std::u32string_view kTaken = U"0123456789+- Ee";
+  if (!character || kTaken.find(*character) != std::u32string_view::npos) {
+    throw UsageError(
+        "--decimal-separator takes one character that is not a digit, sign, space, E or e");
+  }
+  commandLine.decimalSeparator = *character;
+}
+
+void SetDelimiter(CommandLine& commandLine, std::string_view value) {
+  if (value.size() != 1 || static_cast<unsigned char>(value[0]) >= 0x80 ||
+      value[0] == '"' || value[0] == '\r' || value[0] == '\n') {
+    throw UsageError("--delimiter takes one ASCII character other than a quote, CR or LF");
+  }
+  commandLine.delimiter = value[0];
+}
+
+constexpr std::array<std::string_view, 7> kGearOptions = {
+    "--teeth", "--module", "--pressure-angle", "--helix-angle",
+    "--shift", "--pin",    "--measured"};
+
+constexpr std::array<OptionSpec, 11> kOptions = {{
+    {"--teeth", true, SetText<&CommandLine::teeth>},
+    {"--module", true, SetText<&CommandLine::module>},
+    {"--pressure-angle", true, SetText<&CommandLine::pressureAngle>},
+    {"--helix-angle", true, SetText<&CommandLine::helixAngle>},
+    {"--shift", true, SetText<&CommandLine::shift>},
+    {"--pin", true, SetText<&CommandLine::pinDiameter>},
+    {"--measured", true, SetText<&CommandLine::measured>},
+    {"--suggest-pin", false, SetSuggestPin},
+    {"--batch", true, SetText<&CommandLine::batchPath>},
+    {"--decimal-separator", true, SetDecimalSeparator},
+    {"--delimiter", true, SetDelimiter},
+}};
+
+const OptionSpec& FindOption(std::string_view name) {
+  const auto found = std::find_if(kOptions.begin(), kOptions.end(),
+                                  [name](const OptionSpec& spec) { return spec.name == name; });
+  if (found == kOptions.end()) {
+    throw UsageError("unknown option '" + std::string(name) + "'");
+  }
+  return *found;
+}
+
+bool AsksFor(std::span<const std::string_view> arguments,
+             std::initializer_list<std::string_view> names) {
+  return std::any_of(arguments.begin(), arguments.end(), [names](std::string_view argument) {
+    return std::find(names.begin(), names.end(), argument) != names.end();
+  });
+}
+
+class Parser {
+ public:
+  explicit Parser(std::span<const std::string_view> arguments) : arguments_(arguments) {}
+
+  CommandLine Parse() {
+    while (next_ < arguments_.size()) {
+      TakeOption(arguments_[next_++]);
+    }
+    ChooseMode();
+    return commandLine_;
+  }
+
+ private:
+  void TakeOption(std::string_view argument) {
+    const std::size_t equals = argument.starts_with("--") ? argument.find('=') : argument.npos;
+    const std::string_view name = argument.substr(0, equals);
+    const OptionSpec& spec = FindOption(name);
+    if (!seen_.insert(spec.name).second) {
+      throw UsageError(std::string(spec.name) + " is given twice");
+    }
+    if (!spec.takesValue) {
+      if (equals != argument.npos) {
+        throw UsageError(std::string(spec.name) + " takes no value");
+      }
+      spec.apply(commandLine_, {});
+      return;
+    }
+    if (equals != argument.npos) {
+      spec.apply(commandLine_, argument.substr(equals + 1));
+      return;
+    }
+    if (next_ == arguments_.size()) {
+      throw UsageError(std::string(spec.name) + " needs a value");
+    }
+    spec.apply(commandLine_, arguments_[next_++]);
+  }
+
+  bool Seen(std::string_view name) const { return seen_.contains(name); }
+
+  void Require(std::initializer_list<std::string_view> names) const {
+    for (const std::string_view name : names) {
+      if (!Seen(name)) {
+        throw UsageError("missing " + std::string(name));
+      }
+    }
+  }
+
+  void Forbid(std::string_view name, std::string_view reason) const {
+    if (Seen(name)) {
+      throw UsageError(std::string(name) + " does not go with " + std::string(reason));
+    }
+  }
+
+  void ChooseMode() {
+    if (Seen("--batch")) {
+      ChooseBatch();
+      return;
+    }
+    Forbid("--delimiter", "a single gear: it sets the sheet's delimiter for --batch");
+    if (commandLine_.mode == Mode::SuggestPin) {
+      Forbid("--measured", "--suggest-pin");
+      Forbid("--pin", "--suggest-pin: the pin is what it finds");
+      Require({"--teeth", "--module", "--pressure-angle", "--helix-angle", "--shift"});
+    } else if (Seen("--measured")) {
+      commandLine_.mode = Mode::Inverse;
+      Forbid("--shift", "--measured: the shift is what it finds");
+      Require({"--teeth", "--module", "--pressure-angle", "--helix-angle", "--pin"});
+    } else {
+      Require({"--teeth", "--module", "--pressure-angle", "--helix-angle", "--shift", "--pin"});
+    }
+  }
+
+  void ChooseBatch() {
+    Forbid("--suggest-pin", "--batch");
+    for (const std::string_view name : kGearOptions) {
+      Forbid(name, "--batch: the sheet gives the gear values");
+    }
+    commandLine_.mode = Mode::Batch;
+  }
+
+  std::span<const std::string_view> arguments_;
+  std::size_t next_ = 0;
+  std::set<std::string_view> seen_;
+  CommandLine commandLine_;
+};
+
+}  // namespace
+
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
+  CommandLine answer;
+  if (AsksFor(arguments, {"--help", "-h"})) {
+    answer.mode = Mode::Help;
+  } else if (AsksFor(arguments, {"--version"})) {
+    answer.mode = Mode::Version;
+  } else {
+    answer = Parser(arguments).Parse();
+  }
+  return answer;
+}
+
+}  // namespace overpin::cli

@@ -1,0 +1,18 @@
+#include "cli/gear_texts.h"
+
+#include "calc/calculation_request.h"
+
+namespace overpin::cli {
+
+GearInput ConvertGearTexts(std::string_view teeth, std::string_view module,
+                           std::string_view helixAngle, std::string_view pressureAngle,
+                           char32_t decimalSeparator) {
+  GearInput gear;
+  gear.teeth = ParseIntegerText(teeth);
+  gear.module = ParseRealText(module, decimalSeparator);
+  gear.helixAngle = ParseRealText(helixAngle, decimalSeparator);
+  gear.pressureAngle = ParseRealText(pressureAngle, decimalSeparator);
+  return gear;
+}
+
+}  // namespace overpin::cli

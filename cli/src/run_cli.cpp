@@ -1,0 +1,110 @@
+#include "cli/run_cli.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+#include "calc/calc_failure.h"
+#include "calc/calculation_request.h"
+#include "cli/batch.h"
+#include "cli/command_line.h"
+#include "cli/help_text.h"
+#include "cli/pin_request.h"
+#include "cli/shift_request.h"
+
+namespace overpin::cli {
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kCalculationFailed = 1;
+constexpr int kUsageError = 2;
+
+void PrintForward(const CommandLine& gear, char32_t separator, std::ostream& output) {
+  output << CalculateFromTexts(gear.teeth, gear.module, gear.helixAngle, gear.pressureAngle,
+                               gear.shift, gear.pinDiameter, separator)
+         << '\n';
+}
+
+void PrintInverse(const CommandLine& gear, char32_t separator, std::ostream& output) {
+  const ShiftTexts found =
+      ShiftFromMeasurementTexts(gear.teeth, gear.module, gear.helixAngle, gear.pressureAngle,
+                                gear.measured, gear.pinDiameter, separator);
+  output << "shift: " << found.shift << "\ntooth_thickness: " << found.toothThickness << '\n';
+}
+
+void PrintSuggestedPin(const CommandLine& gear, char32_t separator, std::ostream& output) {
+  const IdealPinTexts pin = IdealPinFromTexts(gear.teeth, gear.module, gear.helixAngle,
+                                              gear.pressureAngle, gear.shift, separator);
+  output << "pin_diameter: " << pin.pinDiameter << "\nmeasurement: " << pin.measurement
+         << '\n';
+}
+
+using GearPrinter = void (*)(const CommandLine&, char32_t, std::ostream&);
+
+// A calculation failure is shown as the window shows it; the inverse
+// calculations' own failures name what is wrong with the inputs.
+int RunOneGear(GearPrinter print, const CommandLine& gear, char32_t separator,
+               std::ostream& output, std::ostream& errors) {
+  try {
+    print(gear, separator, output);
+    return kSuccess;
+  } catch (const CalcFailure& failure) {
+    errors << DisplayedMessage(failure) << '\n';
+  } catch (const std::domain_error& error) {
+    errors << "overpin-cli: " << error.what() << '\n';
+  }
+  return kCalculationFailed;
+}
+
+int RunSheet(const CommandLine& commandLine, char32_t separator, std::istream& input,
+             std::ostream& output, std::ostream& errors) {
+  const SheetFormat format{commandLine.delimiter.value_or(separator == U',' ? ';' : ','),
+                           separator};
+  if (commandLine.batchPath == "-") {
+    return static_cast<int>(RunBatch(input, output, errors, format));
+  }
+  std::ifstream file(commandLine.batchPath, std::ios::binary);
+  if (!file) {
+    errors << "overpin-cli: cannot open " << commandLine.batchPath << ": "
+           << std::strerror(errno) << '\n';
+    return static_cast<int>(BatchOutcome::Unreadable);
+  }
+  return static_cast<int>(RunBatch(file, output, errors, format));
+}
+
+int RunMode(const CommandLine& commandLine, std::istream& input, std::ostream& output,
+            std::ostream& errors, char32_t regionalSeparator) {
+  const char32_t separator = commandLine.decimalSeparator.value_or(regionalSeparator);
+  switch (commandLine.mode) {
+    case Mode::Forward:
+      return RunOneGear(PrintForward, commandLine, separator, output, errors);
+    case Mode::Inverse:
+      return RunOneGear(PrintInverse, commandLine, separator, output, errors);
+    case Mode::SuggestPin:
+      return RunOneGear(PrintSuggestedPin, commandLine, separator, output, errors);
+    case Mode::Batch:
+      return RunSheet(commandLine, separator, input, output, errors);
+    case Mode::Help:
+      output << HelpText();
+      return kSuccess;
+    case Mode::Version:
+      output << "overpin-cli " OVERPIN_VERSION "\n";
+      return kSuccess;
+  }
+  return kUsageError;
+}
+
+}  // namespace
+
+int RunCli(std::span<const std::string_view> arguments, std::istream& input,
+           std::ostream& output, std::ostream& errors, char32_t regionalSeparator) {
+  try {
+    return RunMode(ParseCommandLine(arguments), input, output, errors, regionalSeparator);
+  } catch (const UsageError& error) {
+    errors << "overpin-cli: " << error.what() << '\n' << UsageText();
+    return kUsageError;
+  }
+}
+
+}  // namespace overpin::cli

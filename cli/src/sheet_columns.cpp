@@ -1,0 +1,73 @@
+#include "cli/sheet_columns.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "cli/csv_reader.h"
+
+namespace overpin::cli {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view ColumnName(const std::vector<std::string>& header, std::size_t index) {
+  std::string_view name = header[index];
+  if (index == 0 && name.starts_with(kByteOrderMark)) {
+    name.remove_prefix(kByteOrderMark.size());
+  }
+  return name;
+}
+
+std::optional<std::size_t> FindColumn(const std::vector<std::string>& header,
+                                      std::string_view name, std::size_t line) {
+  std::optional<std::size_t> found;
+  for (std::size_t index = 0; index < header.size(); ++index) {
+    if (ColumnName(header, index) != name) {
+      continue;
+    }
+    if (found) {
+      throw CsvError(line, "the column " + std::string(name) + " appears twice in the header");
+    }
+    found = index;
+  }
+  return found;
+}
+
+std::size_t RequireColumn(const std::vector<std::string>& header, std::string_view name,
+                          std::size_t line) {
+  const std::optional<std::size_t> found = FindColumn(header, name, line);
+  if (!found) {
+    throw CsvError(line, "the header has no column named " + std::string(name));
+  }
+  return *found;
+}
+
+}  // namespace
+
+SheetColumns FindSheetColumns(const std::vector<std::string>& header, std::size_t line) {
+  SheetColumns columns;
+  columns.teeth = RequireColumn(header, "teeth", line);
+  columns.module = RequireColumn(header, "module", line);
+  columns.pressureAngle = RequireColumn(header, "pressure_angle", line);
+  columns.helixAngle = RequireColumn(header, "helix_angle", line);
+  if (const std::optional<std::size_t> shift = FindColumn(header, "shift", line)) {
+    columns.shiftOrMeasured = *shift;
+  } else if (const std::optional<std::size_t> measured = FindColumn(header, "measured", line)) {
+    columns.kind = SheetKind::Inverse;
+    columns.shiftOrMeasured = *measured;
+  } else {
+    throw CsvError(line, "the header has no column named shift (or measured)");
+  }
+  columns.pinDiameter = RequireColumn(header, "pin_diameter", line);
+  return columns;
+}
+
+std::vector<std::string> AppendedColumnNames(SheetKind kind) {
+  if (kind == SheetKind::Inverse) {
+    return {"shift", "tooth_thickness", "error_kind", "error"};
+  }
+  return {"measurement", "error_kind", "error"};
+}
+
+}  // namespace overpin::cli
