@@ -1,0 +1,120 @@
+#include "cli/batch.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace overpin::cli {
+namespace {
+
+struct SheetCase {
+  const char* name;
+  std::string input;
+  SheetFormat format;
+  BatchOutcome outcome;
+  std::string output;
+  std::string errors;
+};
+
+class BatchTest : public ::testing::TestWithParam<SheetCase> {};
+
+TEST_P(BatchTest, WritesTheSheetWithItsResults) {
+  std::istringstream input(GetParam().input);
+  std::ostringstream output;
+  std::ostringstream errors;
+
+  const BatchOutcome outcome = RunBatch(input, output, errors, GetParam().format);
+
+  EXPECT_EQ(outcome, GetParam().outcome);
+  EXPECT_EQ(output.str(), GetParam().output);
+  EXPECT_EQ(errors.str(), GetParam().errors);
+}
+
+const std::string kHeader = "teeth,module,pressure_angle,helix_angle,shift,pin_diameter";
+const std::string kAppended = ",measurement,error_kind,error\n";
+constexpr SheetFormat kPoint{',', U'.'};
+constexpr SheetFormat kComma{';', U','};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, BatchTest,
+    ::testing::Values(
+        SheetCase{"OneGear", kHeader + "\n20,2,20,0,0,3.5\n", kPoint, BatchOutcome::AllComputed,
+                  kHeader + kAppended + "20,2,20,0,0,3.5,44.9293,,\n", ""},
+        SheetCase{"ColumnsInAnyOrderWithOthersCarried",
+                  "part,pin_diameter,shift,\"note, free\",helix_angle,pressure_angle,module,"
+                  "teeth\r\n"
+                  "\"A-1\",5.5,0.2,\"say \"\"ok\"\"\",15,20,3,30\r\n"
+                  "B,3.5,0,\"two\nlines\",0,20,2,21",
+                  kPoint, BatchOutcome::AllComputed,
+                  "part,pin_diameter,shift,\"note, free\",helix_angle,pressure_angle,module,"
+                  "teeth" + kAppended +
+                  "A-1,5.5,0.2,\"say \"\"ok\"\"\",15,20,3,30,102.5146,,\n"
+                  "B,3.5,0,\"two\nlines\",0,20,2,21,46.8139,,\n",
+                  ""},
+        SheetCase{"CommaSeparatorSheet",
+                  "teeth;module;pressure_angle;helix_angle;shift;pin_diameter\n"
+                  "17;1,5;20;0;0,1;2,5\n"
+                  "50;4;20;20;-0,1;7\n",
+                  kComma, BatchOutcome::AllComputed,
+                  "teeth;module;pressure_angle;helix_angle;shift;pin_diameter;measurement;"
+                  "error_kind;error\n"
+                  "17;1,5;20;0;0,1;2,5;28,8907;;\n"
+                  "50;4;20;20;-0,1;7;222,1576;;\n",
+                  ""},
+        SheetCase{"FailingRowsAmongGoodOnes",
+                  kHeader + "\n20,2,20,0,0,3.5\n20,\"2,5\",20,0,0,3.5\n0,2,20,0,0,3.5\n"
+                            "20,2,20,0,0,0.5\n20,1e400,20,0,0,3.5\n21,2,20,0,0,3.5\n",
+                  kPoint, BatchOutcome::SomeFailed,
+                  kHeader + kAppended + "20,2,20,0,0,3.5,44.9293,,\n" +
+                      "20,\"2,5\",20,0,0,3.5,,EConvertError,\"'2,5' is 不是一个有效的浮点值.\"\n" +
+                      "0,2,20,0,0,3.5,,EZeroDivide,浮点指针被 0 除.\n" +
+                      "20,2,20,0,0,0.5,,EInvalidOp,无效的浮点值指针操作.\n" +
+                      "20,1e400,20,0,0,3.5,,EOverflow,浮点指针溢出.\n" +
+                      "21,2,20,0,0,3.5,46.8139,,\n",
+                  ""},
+        SheetCase{"InverseSheet",
+                  "teeth,module,pressure_angle,helix_angle,measured,pin_diameter\n"
+                  "20,2,20,0,44.95,3.5\n"
+                  "20,2,20,0,40,3.5\n",
+                  kPoint, BatchOutcome::SomeFailed,
+                  "teeth,module,pressure_angle,helix_angle,measured,pin_diameter,shift,"
+                  "tooth_thickness,error_kind,error\n"
+                  "20,2,20,0,44.95,3.5,0.006374,3.1509,,\n"
+                  "20,2,20,0,40,3.5,,,EDomainError,\"the measured value is out of reach: with "
+                  "these inputs it must be greater than 41.0877, where the pins' centres reach "
+                  "the base circle\"\n",
+                  ""},
+        SheetCase{"MeasuredColumnCarriedWhenShiftPresent",
+                  kHeader + ",measured\n20,2,20,0,0,3.5,44.93\n", kPoint,
+                  BatchOutcome::AllComputed,
+                  kHeader + ",measured" + kAppended + "20,2,20,0,0,3.5,44.93,44.9293,,\n", ""},
+        SheetCase{"ByteOrderMarkBeforeHeader", "\xEF\xBB\xBF" + kHeader + "\n20,2,20,0,0,3.5\n",
+                  kPoint, BatchOutcome::AllComputed,
+                  "\xEF\xBB\xBF" + kHeader + kAppended + "20,2,20,0,0,3.5,44.9293,,\n", ""},
+        SheetCase{"HeaderOnly", kHeader + "\n", kPoint, BatchOutcome::AllComputed,
+                  kHeader + kAppended, ""},
+        SheetCase{"MissingColumn", "teeth,module,pressure_angle,helix_angle,shift\n20,2,20,0,0\n",
+                  kPoint, BatchOutcome::Unreadable, "",
+                  "overpin-cli: line 1: the header has no column named pin_diameter\n"},
+        SheetCase{"MissingShiftAndMeasured",
+                  "\n\nteeth,module,pressure_angle,helix_angle,pin_diameter\n", kPoint,
+                  BatchOutcome::Unreadable, "",
+                  "overpin-cli: line 3: the header has no column named shift (or measured)\n"},
+        SheetCase{"ColumnTwice", kHeader + ",teeth\n", kPoint, BatchOutcome::Unreadable, "",
+                  "overpin-cli: line 1: the column teeth appears twice in the header\n"},
+        SheetCase{"WrongCellCountStopsAfterWholeRows",
+                  kHeader + "\n20,2,20,0,0,3.5\n21,2,20,0,0\n20,2,20,0,0,3.5\n", kPoint,
+                  BatchOutcome::Unreadable, kHeader + kAppended + "20,2,20,0,0,3.5,44.9293,,\n",
+                  "overpin-cli: line 3: 5 cells where the header has 6\n"},
+        SheetCase{"UnterminatedQuote", kHeader + "\n20,2,20,0,0,3.5\n\"21,2,20,0,0,3.5\n",
+                  kPoint, BatchOutcome::Unreadable,
+                  kHeader + kAppended + "20,2,20,0,0,3.5,44.9293,,\n",
+                  "overpin-cli: line 3: a quoted cell is not closed before the end of the "
+                  "input\n"},
+        SheetCase{"Empty", "", kPoint, BatchOutcome::Unreadable, "",
+                  "overpin-cli: line 1: the sheet is empty: it needs a header line\n"}),
+    [](const ::testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace overpin::cli

@@ -1,0 +1,142 @@
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace overpin::cli {
+namespace {
+
+CommandLine Parse(const std::vector<std::string_view>& arguments) {
+  return ParseCommandLine(arguments);
+}
+
+TEST(CommandLineTest, ReadsAForwardRequest) {
+  const CommandLine parsed = Parse({"--teeth", "20", "--module=2", "--pressure-angle", "20",
+                                    "--helix-angle", "0", "--shift", "-0.1", "--pin", "3.5"});
+
+  EXPECT_EQ(parsed.mode, Mode::Forward);
+  EXPECT_EQ(parsed.teeth, "20");
+  EXPECT_EQ(parsed.module, "2");
+  EXPECT_EQ(parsed.pressureAngle, "20");
+  EXPECT_EQ(parsed.helixAngle, "0");
+  EXPECT_EQ(parsed.shift, "-0.1");
+  EXPECT_EQ(parsed.pinDiameter, "3.5");
+  EXPECT_FALSE(parsed.decimalSeparator.has_value());
+}
+
+TEST(CommandLineTest, KeepsValuesAsTyped) {
+  const CommandLine parsed = Parse({"--teeth", " 20", "--module", "", "--pressure-angle", "x",
+                                    "--helix-angle", "--pin", "--shift", "0", "--pin", "1"});
+
+  EXPECT_EQ(parsed.teeth, " 20");
+  EXPECT_EQ(parsed.module, "");
+  EXPECT_EQ(parsed.helixAngle, "--pin");
+}
+
+TEST(CommandLineTest, ReadsAnInverseRequest) {
+  const CommandLine parsed = Parse({"--measured", "44.95", "--teeth", "20", "--module", "2",
+                                    "--pressure-angle", "20", "--helix-angle", "0", "--pin",
+                                    "3.5", "--decimal-separator", "\xD9\xAB"});
+
+  EXPECT_EQ(parsed.mode, Mode::Inverse);
+  EXPECT_EQ(parsed.measured, "44.95");
+  EXPECT_EQ(parsed.decimalSeparator, U'\u066B');
+}
+
+TEST(CommandLineTest, ReadsASuggestPinRequest) {
+  const CommandLine parsed = Parse({"--suggest-pin", "--teeth", "20", "--module", "2",
+                                    "--pressure-angle", "20", "--helix-angle", "0", "--shift",
+                                    "0"});
+
+  EXPECT_EQ(parsed.mode, Mode::SuggestPin);
+  EXPECT_EQ(parsed.shift, "0");
+}
+
+TEST(CommandLineTest, ReadsABatchRequest) {
+  const CommandLine parsed =
+      Parse({"--batch", "-", "--decimal-separator", ",", "--delimiter", "\t"});
+
+  EXPECT_EQ(parsed.mode, Mode::Batch);
+  EXPECT_EQ(parsed.batchPath, "-");
+  EXPECT_EQ(parsed.decimalSeparator, U',');
+  EXPECT_EQ(parsed.delimiter, '\t');
+}
+
+TEST(CommandLineTest, HelpAndVersionWinOverEverythingElse) {
+  EXPECT_EQ(Parse({"--bogus", "--help"}).mode, Mode::Help);
+  EXPECT_EQ(Parse({"-h"}).mode, Mode::Help);
+  EXPECT_EQ(Parse({"--teeth", "--version"}).mode, Mode::Version);
+}
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string_view> arguments;
+  std::string message;
+};
+
+class CommandLineUsageTest : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(CommandLineUsageTest, NamesTheProblem) {
+  try {
+    Parse(GetParam().arguments);
+    FAIL() << "no usage error";
+  } catch (const UsageError& error) {
+    EXPECT_EQ(std::string(error.what()), GetParam().message);
+  }
+}
+
+// The four gear inputs every single-gear mode needs, then `more`.
+std::vector<std::string_view> Gear(std::initializer_list<std::string_view> more) {
+  std::vector<std::string_view> arguments = {"--teeth",          "20", "--module",      "2",
+                                             "--pressure-angle", "20", "--helix-angle", "0"};
+  arguments.insert(arguments.end(), more);
+  return arguments;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineUsageTest,
+    ::testing::Values(
+        UsageCase{"Nothing", {}, "missing --teeth"},
+        UsageCase{"MissingPin", Gear({"--shift", "0"}), "missing --pin"},
+        UsageCase{"MissingValue", Gear({"--shift"}), "--shift needs a value"},
+        UsageCase{"Unknown", {"--teeth=20", "--colour", "red"}, "unknown option '--colour'"},
+        UsageCase{"Positional", {"20"}, "unknown option '20'"},
+        UsageCase{"Twice", {"--teeth", "20", "--teeth", "21"}, "--teeth is given twice"},
+        UsageCase{"FlagWithValue", {"--suggest-pin=yes"}, "--suggest-pin takes no value"},
+        UsageCase{"ShiftWithMeasured",
+                  Gear({"--pin", "3.5", "--shift", "0", "--measured", "45"}),
+                  "--shift does not go with --measured: the shift is what it finds"},
+        UsageCase{"PinWithSuggestPin",
+                  Gear({"--shift", "0", "--pin", "3.5", "--suggest-pin"}),
+                  "--pin does not go with --suggest-pin: the pin is what it finds"},
+        UsageCase{"MeasuredWithSuggestPin",
+                  Gear({"--shift", "0", "--measured", "45", "--suggest-pin"}),
+                  "--measured does not go with --suggest-pin"},
+        UsageCase{"GearWithBatch", {"--batch", "-", "--teeth", "20"},
+                  "--teeth does not go with --batch: the sheet gives the gear values"},
+        UsageCase{"DelimiterWithoutBatch", Gear({"--delimiter", ";"}),
+                  "--delimiter does not go with a single gear: it sets the sheet's delimiter "
+                  "for --batch"},
+        UsageCase{"SeparatorTwoCharacters", {"--decimal-separator", ".,"},
+                  "--decimal-separator takes one character that is not a digit, sign, space, "
+                  "E or e"},
+        UsageCase{"SeparatorEmpty", {"--decimal-separator="},
+                  "--decimal-separator takes one character that is not a digit, sign, space, "
+                  "E or e"},
+        UsageCase{"SeparatorDigit", {"--decimal-separator", "5"},
+                  "--decimal-separator takes one character that is not a digit, sign, space, "
+                  "E or e"},
+        UsageCase{"SeparatorBrokenUtf8", {"--decimal-separator", "\xD9"},
+                  "--decimal-separator takes one character that is not a digit, sign, space, "
+                  "E or e"},
+        UsageCase{"DelimiterQuote", {"--batch", "-", "--delimiter", "\""},
+                  "--delimiter takes one ASCII character other than a quote, CR or LF"},
+        UsageCase{"DelimiterTwoCharacters", {"--batch", "-", "--delimiter", ";;"},
+                  "--delimiter takes one ASCII character other than a quote, CR or LF"}),
+    [](const ::testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace overpin::cli

@@ -1,0 +1,141 @@
+#include "calc/shift_from_measurement.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+namespace overpin {
+namespace {
+
+struct RoundTripCase {
+  const char* name;
+  GearInput gear;  // with the shift the measurement is made from
+};
+
+// Forward with a known shift, back from its four-decimal result, forward
+// again: the measured value must come back, and the shift found may differ
+// from the known one only by what the rounding of the measurement hides.
+class ShiftRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(ShiftRoundTripTest, ReproducesTheMeasuredValue) {
+  const GearInput known = GetParam().gear;
+  const double measured = OverPinMeasurement(known);
+
+  const ProfileShift found = ShiftFromMeasurement(known, measured);
+
+  GearInput again = known;
+  again.shift = found.coefficient;
+  EXPECT_NEAR(OverPinMeasurement(again), measured, 1e-9);
+  EXPECT_NEAR(found.coefficient, known.shift, 1e-4);
+  const double knownThickness =
+      known.module * (std::numbers::pi / 2 +
+                      2 * known.shift * std::tan(known.pressureAngle * std::numbers::pi / 180));
+  EXPECT_NEAR(found.normalToothThickness, knownThickness, 2e-4 * known.module);
+}
+
+TEST_P(ShiftRoundTripTest, DoesNotReadTheShiftItFinds) {
+  GearInput withOtherShift = GetParam().gear;
+  const double measured = OverPinMeasurement(withOtherShift);
+  withOtherShift.shift = 7;
+
+  EXPECT_NEAR(ShiftFromMeasurement(withOtherShift, measured).coefficient,
+              GetParam().gear.shift, 1e-4);
+}
+
+// Fields: teeth, module, helix angle, pressure angle, shift, pin diameter.
+INSTANTIATE_TEST_SUITE_P(
+    Gears, ShiftRoundTripTest,
+    ::testing::Values(RoundTripCase{"SpurEven", {20, 2, 0, 20, 0, 3.5}},
+                      RoundTripCase{"SpurOdd", {21, 2, 0, 20, 0, 3.5}},
+                      RoundTripCase{"SpurShiftedUp", {17, 1.5, 0, 20, 0.1, 2.5}},
+                      RoundTripCase{"SpurShiftedDownFewTeeth", {9, 5, 0, 25, -0.35, 9}},
+                      RoundTripCase{"HelicalEven", {30, 3, 15, 20, 0.2, 5.5}},
+                      RoundTripCase{"HelicalOdd", {43, 2.5, 22.5, 20, 0.45, 4.5}},
+                      RoundTripCase{"HelicalShiftedDown", {50, 4, 20, 20, -0.1, 7}},
+                      RoundTripCase{"LargeModule", {64, 25, 8, 20, 0.3, 45}},
+                      RoundTripCase{"InternalSpurOdd", {-21, 2, 0, 20, 0, 3.5}},
+                      RoundTripCase{"InternalHelicalEven", {-60, 3, 12, 20, 0.25, 5}}),
+    [](const ::testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
+
+TEST(ShiftFromMeasurementTest, FindsTheShiftOfAMeasuredValue) {
+  const GearInput gear{20, 2, 0, 20, 0, 3.5};
+
+  const ProfileShift found = ShiftFromMeasurement(gear, 44.95);
+
+  GearInput again = gear;
+  again.shift = found.coefficient;
+  EXPECT_NEAR(OverPinMeasurement(again), 44.95, 1e-9);
+  EXPECT_NEAR(found.coefficient, 0.006374, 5e-7);
+  EXPECT_NEAR(found.normalToothThickness,
+              2 * (std::numbers::pi / 2 + 2 * found.coefficient * std::tan(std::numbers::pi / 9)),
+              1e-12);
+}
+
+struct RefusedCase {
+  const char* name;
+  GearInput gear;
+  double measured;
+  char32_t decimalSeparator;
+  const char* message;
+};
+
+class ShiftRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(ShiftRefusedTest, NamesWhatIsWrong) {
+  const RefusedCase& refused = GetParam();
+  try {
+    ShiftFromMeasurement(refused.gear, refused.measured, refused.decimalSeparator);
+    FAIL() << "no error";
+  } catch (const std::domain_error& error) {
+    EXPECT_EQ(std::string(error.what()), refused.message);
+  }
+}
+
+constexpr const char* kBelowBaseCircle =
+    "the measured value is out of reach: with these inputs it must be greater than 41.0877, "
+    "where the pins' centres reach the base circle";
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ShiftRefusedTest,
+    ::testing::Values(
+        RefusedCase{"MeasuredEqualsPin", {20, 2, 0, 20, 0, 3.5}, 3.5, U'.', kBelowBaseCircle},
+        RefusedCase{"MeasuredBelowPin", {20, 2, 0, 20, 0, 3.5}, 3, U'.', kBelowBaseCircle},
+        RefusedCase{"MeasuredNegative", {20, 2, 0, 20, 0, 3.5}, -45, U'.', kBelowBaseCircle},
+        RefusedCase{"MeasuredJustBelowLimit", {20, 2, 0, 20, 0, 3.5}, 41.0877, U'.',
+                    kBelowBaseCircle},
+        RefusedCase{"LimitWithCommaSeparator",
+                    {20, 2, 0, 20, 0, 3.5},
+                    40,
+                    U',',
+                    "the measured value is out of reach: with these inputs it must be greater "
+                    "than 41,0877, where the pins' centres reach the base circle"},
+        RefusedCase{"InternalGearPositiveValue",
+                    {-21, 2, 0, 20, 0, 3.5},
+                    36.2736,
+                    U'.',
+                    "the measured value is out of reach: with these inputs it must be less than "
+                    "-35.8567, where the pins' centres reach the base circle"},
+        RefusedCase{"BeyondTheInvoluteSolution",
+                    {20, 2, 0, 20, 0, 3.5},
+                    100,
+                    U'.',
+                    "the over-pin formula cannot give this measured value: it needs the pins' "
+                    "centres at a pressure angle of 67.076 degrees, where the formula's "
+                    "involute solution fails"},
+        RefusedCase{"ZeroTeeth", {0, 2, 0, 20, 0, 3.5}, 45, U'.',
+                    "the number of teeth must not be 0"},
+        RefusedCase{"ZeroModule", {20, 0, 0, 20, 0, 3.5}, 45, U'.',
+                    "the module must be a positive number"},
+        RefusedCase{"RightAngleHelix", {20, 2, 90, 20, 0, 3.5}, 45, U'.',
+                    "the helix angle must lie between -90 and 90 degrees"},
+        RefusedCase{"ZeroPressureAngle", {20, 2, 0, 0, 0, 3.5}, 45, U'.',
+                    "the pressure angle must lie between 0 and 90 degrees"},
+        RefusedCase{"ZeroPin", {20, 2, 0, 20, 0, 0}, 45, U'.',
+                    "the pin diameter must be a positive number"}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace overpin

@@ -1,0 +1,46 @@
+#include "cli/utf8_character.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace overpin::cli {
+namespace {
+
+struct DecodeCase {
+  const char* name;
+  std::string text;
+  std::optional<char32_t> character;
+};
+
+class SingleUtf8CharacterTest : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(SingleUtf8CharacterTest, DecodesExactlyOneCharacter) {
+  EXPECT_EQ(SingleUtf8Character(GetParam().text), GetParam().character);
+}
+
+TEST_P(SingleUtf8CharacterTest, EncodesBackToTheSameBytes) {
+  if (GetParam().character) {
+    EXPECT_EQ(Utf8Encoded(*GetParam().character), GetParam().text);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SingleUtf8CharacterTest,
+    ::testing::Values(DecodeCase{"Ascii", ",", U','},
+                      DecodeCase{"TwoBytes", "\xD9\xAB", U'\u066B'},
+                      DecodeCase{"ThreeBytes", "\xE3\x80\x82", U'\u3002'},
+                      DecodeCase{"FourBytes", "\xF0\x9F\x98\x80", U'\U0001F600'},
+                      DecodeCase{"Empty", "", std::nullopt},
+                      DecodeCase{"TwoCharacters", ",,", std::nullopt},
+                      DecodeCase{"Truncated", "\xD9", std::nullopt},
+                      DecodeCase{"StrayContinuation", "\x80", std::nullopt},
+                      DecodeCase{"Overlong", "\xC0\xAC", std::nullopt},
+                      DecodeCase{"OverlongThreeBytes", "\xE0\x80\xAC", std::nullopt},
+                      DecodeCase{"Surrogate", "\xED\xA0\x80", std::nullopt},
+                      DecodeCase{"BeyondUnicode", "\xF4\x90\x80\x80", std::nullopt}),
+    [](const ::testing::TestParamInfo<DecodeCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace overpin::cli
