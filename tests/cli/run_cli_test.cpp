@@ -1,0 +1,180 @@
+#include "cli/run_cli.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/calculation_request.h"
+#include "cli/help_text.h"
+
+namespace overpin::cli {
+namespace {
+
+struct Finished {
+  int status;
+  std::string output;
+  std::string errors;
+};
+
+Finished RunWith(const std::vector<std::string_view>& arguments, const std::string& input = "",
+            char32_t regionalSeparator = U'.') {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCli(arguments, in, out, err, regionalSeparator);
+  return {status, out.str(), err.str()};
+}
+
+// The text after "label: " on the output line that starts with it.
+std::string Field(const std::string& output, const std::string& label) {
+  const std::size_t start = output.find(label + ": ");
+  if (start == std::string::npos) {
+    return "<no " + label + ">";
+  }
+  const std::size_t value = start + label.size() + 2;
+  return output.substr(value, output.find('\n', value) - value);
+}
+
+TEST(RunCliTest, PrintsTheMeasurement) {
+  const Finished run = RunWith({"--teeth", "20", "--module", "2", "--pressure-angle", "20",
+                           "--helix-angle", "0", "--shift", "0", "--pin", "3.5"});
+
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, "44.9293\n");
+  EXPECT_EQ(run.errors, "");
+}
+
+TEST(RunCliTest, ShowsAFailureAsTheWindowDoes) {
+  const Finished run = RunWith({"--teeth", "20 ", "--module", "", "--pressure-angle", "20",
+                           "--helix-angle", "0", "--shift", "0", "--pin", "3.5"});
+
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors, "'20 ' 不是一个有效的整形值.\n");
+}
+
+TEST(RunCliTest, UsesTheRegionalSeparatorUnlessOneIsGiven) {
+  const std::vector<std::string_view> gear = {"--teeth",       "20", "--module", "2,0",
+                                              "--pressure-angle", "20", "--helix-angle", "0",
+                                              "--shift",       "0",  "--pin",    "3,5"};
+  std::vector<std::string_view> withPoint = gear;
+  withPoint.insert(withPoint.end(), {"--decimal-separator", "."});
+
+  EXPECT_EQ(RunWith(gear, "", U',').output, "44,9293\n");
+  EXPECT_EQ(RunWith(withPoint, "", U',').errors, "'2,0' is 不是一个有效的浮点值.\n");
+}
+
+TEST(RunCliTest, ACommaSeparatorMakesTheSheetSemicolonSeparated) {
+  const std::string sheet =
+      "teeth;module;pressure_angle;helix_angle;shift;pin_diameter\n20;2;20;0;0;3,5\n";
+
+  const Finished run = RunWith({"--batch", "-"}, sheet, U',');
+
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output,
+            "teeth;module;pressure_angle;helix_angle;shift;pin_diameter;measurement;error_kind;"
+            "error\n20;2;20;0;0;3,5;44,9293;;\n");
+}
+
+TEST(RunCliTest, TheDelimiterOptionWins) {
+  const Finished run = RunWith({"--batch", "-", "--delimiter", ","},
+                          "teeth,module,pressure_angle,helix_angle,shift,pin_diameter\n"
+                          "20,2,20,0,0,\"3,5\"\n",
+                          U',');
+
+  EXPECT_EQ(run.output,
+            "teeth,module,pressure_angle,helix_angle,shift,pin_diameter,measurement,error_kind,"
+            "error\n20,2,20,0,0,\"3,5\",\"44,9293\",,\n");
+}
+
+TEST(RunCliTest, AUsageErrorShowsTheUsage) {
+  const Finished run = RunWith({"--teeth", "20"});
+
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors, "overpin-cli: missing --module\n" + std::string(UsageText()));
+}
+
+TEST(RunCliTest, AnUnopenableSheetIsUnreadable) {
+  const Finished run = RunWith({"--batch", "/nonexistent/sheet.csv"});
+
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.errors,
+            "overpin-cli: cannot open /nonexistent/sheet.csv: No such file or directory\n");
+}
+
+TEST(RunCliTest, HelpGoesToTheOutput) {
+  const Finished run = RunWith({"--help"});
+
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, HelpText());
+}
+
+struct GearTexts {
+  const char* name;
+  const char* teeth;
+  const char* module;
+  const char* pressureAngle;
+  const char* helixAngle;
+  const char* pin;
+  const char* measured;
+};
+
+// What the inverse prints, given back to the forward calculation as a user
+// would type it, gives the measured value again.
+class PrintedShiftTest : public ::testing::TestWithParam<GearTexts> {};
+
+TEST_P(PrintedShiftTest, GivesTheMeasuredValueBack) {
+  const GearTexts& gear = GetParam();
+  const Finished run = RunWith({"--measured", gear.measured, "--teeth", gear.teeth, "--module",
+                           gear.module, "--pressure-angle", gear.pressureAngle, "--helix-angle",
+                           gear.helixAngle, "--pin", gear.pin});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::string shift = Field(run.output, "shift");
+
+  EXPECT_EQ(CalculateFromTexts(gear.teeth, gear.module, gear.helixAngle, gear.pressureAngle,
+                               shift, gear.pin),
+            gear.measured);
+  const double thickness = ParseRealText(Field(run.output, "tooth_thickness"));
+  const double module = ParseRealText(gear.module);
+  const double tanPressure = std::tan(ParseRealText(gear.pressureAngle) * std::numbers::pi / 180);
+  EXPECT_NEAR(thickness, module * (std::numbers::pi / 2 + 2 * ParseRealText(shift) * tanPressure),
+              0.6e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gears, PrintedShiftTest,
+    ::testing::Values(GearTexts{"SpurEven", "20", "2", "20", "0", "3.5", "44.95"},
+                      GearTexts{"SpurOdd", "21", "2", "20", "0", "3.5", "46.7"},
+                      GearTexts{"HelicalEven", "30", "3", "20", "15", "5.5", "102.6"},
+                      GearTexts{"HelicalOddShiftedDown", "51", "4", "20", "20", "7", "224.1"},
+                      GearTexts{"InternalOdd", "-21", "2", "20", "0", "3.5", "-36.3"}),
+    [](const ::testing::TestParamInfo<GearTexts>& info) { return info.param.name; });
+
+TEST(RunCliTest, ASuggestedPinReproducesItsMeasurement) {
+  const Finished run = RunWith({"--suggest-pin", "--teeth", "30", "--module", "3", "--pressure-angle",
+                           "20", "--helix-angle", "15", "--shift", "0.2"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+
+  EXPECT_EQ(run.output, "pin_diameter: 4.6248\nmeasurement: 99.4743\n");
+  EXPECT_EQ(CalculateFromTexts("30", "3", "15", "20", "0.2", "4.6248"), "99.4743");
+}
+
+TEST(RunCliTest, AnUnreachableMeasuredValueIsNamed) {
+  const Finished run = RunWith({"--measured", "3.5", "--teeth", "20", "--module", "2",
+                           "--pressure-angle", "20", "--helix-angle", "0", "--pin", "3.5"});
+
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors,
+            "overpin-cli: the measured value is out of reach: with these inputs it must be "
+            "greater than 41.0877, where the pins' centres reach the base circle\n");
+}
+
+}  // namespace
+}  // namespace overpin::cli
