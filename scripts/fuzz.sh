@@ -30,7 +30,7 @@ for target in "${targets[@]}"; do
   log="$scratch/$target.log"
   echo "== fuzzing $target for ${seconds_each}s"
   if "$build_dir/fuzz/overpin_fuzz_$target" "$corpus" \
-      -max_total_time="$seconds_each" -max_len=512 -timeout=10 \
+      -dict=fuzz/number_grammar.dict -max_total_time="$seconds_each" -max_len=512 -timeout=10 \
       -print_final_stats=1 -artifact_prefix="$artifacts/$target-" >"$log" 2>&1; then
     status=ok
   else
