@@ -19,9 +19,8 @@ namespace {
 // decreasing in phi for a helical gear.
 double IdealPinResidual(const TransverseGeometry& geometry, double pinCentreAngle,
                         double involuteWithoutPin) {
-  const double contactTerm =
-      (std::tan(pinCentreAngle) - geometry.tanTransversePressure) /
-      (geometry.cosBaseHelix * geometry.cosBaseHelix);
+  const double contactTerm = (std::tan(pinCentreAngle) - geometry.tanTransversePressure) /
+                             (geometry.cosBaseHelix * geometry.cosBaseHelix);
   return Involute(pinCentreAngle) - contactTerm - involuteWithoutPin;
 }
 
@@ -58,9 +57,8 @@ double PinCentreAngle(const GearInput& gear, const TransverseGeometry& geometry)
 IdealPin IdealPinFor(const GearInput& gear) {
   const TransverseGeometry geometry = TransverseGeometryOf(gear);
   const double pinCentreAngle = PinCentreAngle(gear, geometry);
-  const double diameter =
-      (std::tan(pinCentreAngle) - geometry.tanTransversePressure) *
-      geometry.baseDiameter / geometry.cosBaseHelix;
+  const double diameter = (std::tan(pinCentreAngle) - geometry.tanTransversePressure) *
+                          geometry.baseDiameter / geometry.cosBaseHelix;
   if (!(pinCentreAngle > 0 && diameter > 0)) {
     ThrowNoRoomForBall();
   }

@@ -24,13 +24,13 @@ std::string FourDecimals(double value, char32_t decimalSeparator) {
 
 // The pins' centres reach the base circle at M = d_b B + d_p; an external
 // gear's value must lie above it, an internal gear's (negative) below it.
-[[noreturn]] void ThrowOutOfReach(const TransverseGeometry& geometry,
-                                  double pinDiameter, char32_t decimalSeparator) {
+[[noreturn]] void ThrowOutOfReach(const TransverseGeometry& geometry, double pinDiameter,
+                                  char32_t decimalSeparator) {
   const double limit = geometry.baseDiameter * geometry.oddToothFactor + pinDiameter;
   const char* side = geometry.teeth > 0 ? "greater" : "less";
   throw std::domain_error(
-      std::string("the measured value is out of reach: with these inputs it must be ") +
-      side + " than " + FourDecimals(limit, decimalSeparator) +
+      std::string("the measured value is out of reach: with these inputs it must be ") + side +
+      " than " + FourDecimals(limit, decimalSeparator) +
       ", where the pins' centres reach the base circle");
 }
 
@@ -42,10 +42,10 @@ std::string FourDecimals(double value, char32_t decimalSeparator) {
       " degrees, where the formula's involute solution fails");
 }
 
-double ShiftFromPinCentreInvolute(const TransverseGeometry& geometry,
-                                  double pinInvolute, double pinDiameter) {
-  const double shiftTerm = pinInvolute - PinInvoluteTerm(geometry, pinDiameter) -
-                           InvoluteWithoutPin(geometry, 0);
+double ShiftFromPinCentreInvolute(const TransverseGeometry& geometry, double pinInvolute,
+                                  double pinDiameter) {
+  const double shiftTerm =
+      pinInvolute - PinInvoluteTerm(geometry, pinDiameter) - InvoluteWithoutPin(geometry, 0);
   return shiftTerm * geometry.teeth / (2 * geometry.tanNormalPressure);
 }
 
@@ -74,16 +74,16 @@ ProfileShift ShiftFromMeasurement(const GearInput& gear, double measurement,
                                   char32_t decimalSeparator) {
   const TransverseGeometry geometry = TransverseGeometryOf(gear);
   RequirePositivePin(gear.pinDiameter);
-  const double cosPinCentre = geometry.baseDiameter * geometry.oddToothFactor /
-                              (measurement - gear.pinDiameter);
+  const double cosPinCentre =
+      geometry.baseDiameter * geometry.oddToothFactor / (measurement - gear.pinDiameter);
   // Also rejects a measured value equal to the pin diameter (an infinite
   // quotient) and one on the wrong side of it (a negative quotient).
   if (!(cosPinCentre > 0 && cosPinCentre < 1)) {
     ThrowOutOfReach(geometry, gear.pinDiameter, decimalSeparator);
   }
   const double pinCentreAngle = std::acos(cosPinCentre);
-  const double shift = ShiftFromPinCentreInvolute(
-      geometry, Involute(pinCentreAngle), gear.pinDiameter);
+  const double shift =
+      ShiftFromPinCentreInvolute(geometry, Involute(pinCentreAngle), gear.pinDiameter);
   RequireFormulaReproduces(gear, shift, measurement, pinCentreAngle, decimalSeparator);
   return {shift, gear.module * (std::numbers::pi / 2 + 2 * shift * geometry.tanNormalPressure)};
 }

@@ -42,17 +42,14 @@ TransverseGeometry TransverseGeometryOf(const GearInput& gear) {
   geometry.tanTransversePressure = geometry.tanNormalPressure / cosHelix;
   geometry.transversePressure = std::atan(geometry.tanTransversePressure);
   const double cosTransversePressure = std::cos(geometry.transversePressure);
-  geometry.baseDiameter =
-      geometry.teeth * gear.module * cosTransversePressure / cosHelix;
-  geometry.cosBaseHelix =
-      cosHelix * std::cos(normalPressure) / cosTransversePressure;
+  geometry.baseDiameter = geometry.teeth * gear.module * cosTransversePressure / cosHelix;
+  geometry.cosBaseHelix = cosHelix * std::cos(normalPressure) / cosTransversePressure;
   geometry.oddToothFactor = OddToothFactor(gear.teeth);
   return geometry;
 }
 
 double InvoluteWithoutPin(const TransverseGeometry& geometry, double shift) {
-  return Involute(geometry.transversePressure) -
-         std::numbers::pi / 2 / geometry.teeth +
+  return Involute(geometry.transversePressure) - std::numbers::pi / 2 / geometry.teeth +
          2 * shift * geometry.tanNormalPressure / geometry.teeth;
 }
 

@@ -51,16 +51,15 @@ class AppendedCells {
 void ComputeResults(const std::vector<std::string>& row, const SheetColumns& columns,
                     char32_t decimalSeparator, AppendedCells& appended) {
   if (columns.kind == SheetKind::Forward) {
-    appended.SetResults(CalculateFromTexts(
-        row[columns.teeth], row[columns.module], row[columns.helixAngle],
-        row[columns.pressureAngle], row[columns.shiftOrMeasured], row[columns.pinDiameter],
-        decimalSeparator));
+    appended.SetResults(CalculateFromTexts(row[columns.teeth], row[columns.module],
+                                           row[columns.helixAngle], row[columns.pressureAngle],
+                                           row[columns.shiftOrMeasured], row[columns.pinDiameter],
+                                           decimalSeparator));
     return;
   }
   ShiftTexts found = ShiftFromMeasurementTexts(
-      row[columns.teeth], row[columns.module], row[columns.helixAngle],
-      row[columns.pressureAngle], row[columns.shiftOrMeasured], row[columns.pinDiameter],
-      decimalSeparator);
+      row[columns.teeth], row[columns.module], row[columns.helixAngle], row[columns.pressureAngle],
+      row[columns.shiftOrMeasured], row[columns.pinDiameter], decimalSeparator);
   appended.SetResults(std::move(found.shift), std::move(found.toothThickness));
 }
 
@@ -77,8 +76,7 @@ void ComputeRow(const std::vector<std::string>& row, const SheetColumns& columns
 
 // Writes one whole record at a time, so that whatever stops the sheet
 // leaves only complete rows behind.
-void WriteRecord(std::ostream& output, std::string& record,
-                 const std::vector<std::string>& cells,
+void WriteRecord(std::ostream& output, std::string& record, const std::vector<std::string>& cells,
                  const std::vector<std::string>& appended, char delimiter) {
   record.clear();
   for (const std::string& cell : cells) {
@@ -105,9 +103,9 @@ BatchOutcome ComputeSheet(CsvReader& reader, std::ostream& output, const SheetFo
   BatchOutcome outcome = BatchOutcome::AllComputed;
   while (reader.ReadRecord(cells)) {
     if (cells.size() != width) {
-      throw CsvError(reader.RecordLine(), std::to_string(cells.size()) +
-                                              " cells where the header has " +
-                                              std::to_string(width));
+      throw CsvError(
+          reader.RecordLine(),
+          std::to_string(cells.size()) + " cells where the header has " + std::to_string(width));
     }
     ComputeRow(cells, columns, format.decimalSeparator, appended);
     if (appended.Failed()) {

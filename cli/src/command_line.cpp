@@ -39,16 +39,15 @@ void SetDecimalSeparator(CommandLine& commandLine, std::string_view value) {
 }
 
 void SetDelimiter(CommandLine& commandLine, std::string_view value) {
-  if (value.size() != 1 || static_cast<unsigned char>(value[0]) >= 0x80 ||
-      value[0] == '"' || value[0] == '\r' || value[0] == '\n') {
+  if (value.size() != 1 || static_cast<unsigned char>(value[0]) >= 0x80 || value[0] == '"' ||
+      value[0] == '\r' || value[0] == '\n') {
     throw UsageError("--delimiter takes one ASCII character other than a quote, CR or LF");
   }
   commandLine.delimiter = value[0];
 }
 
 constexpr std::array<std::string_view, 7> kGearOptions = {
-    "--teeth", "--module", "--pressure-angle", "--helix-angle",
-    "--shift", "--pin",    "--measured"};
+    "--teeth", "--module", "--pressure-angle", "--helix-angle", "--shift", "--pin", "--measured"};
 
 constexpr std::array<OptionSpec, 11> kOptions = {{
     {"--teeth", true, SetText<&CommandLine::teeth>},

@@ -39,8 +39,8 @@ char32_t DecimalSeparatorOfLocale(const std::string& localeName) {
 }
 
 char32_t DecimalSeparatorFromEnvironment() {
-  return DecimalSeparatorOfLocale(NumericLocaleName(
-      std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")));
+  return DecimalSeparatorOfLocale(
+      NumericLocaleName(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")));
 }
 
 }  // namespace overpin::cli

@@ -10,16 +10,13 @@
 namespace overpin::cli {
 
 IdealPinTexts IdealPinFromTexts(std::string_view teeth, std::string_view module,
-                                std::string_view helixAngle,
-                                std::string_view pressureAngle, std::string_view shift,
-                                char32_t decimalSeparator) {
-  GearInput gear =
-      ConvertGearTexts(teeth, module, helixAngle, pressureAngle, decimalSeparator);
+                                std::string_view helixAngle, std::string_view pressureAngle,
+                                std::string_view shift, char32_t decimalSeparator) {
+  GearInput gear = ConvertGearTexts(teeth, module, helixAngle, pressureAngle, decimalSeparator);
   gear.shift = ParseRealText(shift, decimalSeparator);
   std::string printedDiameter = FixedText(IdealPinFor(gear).diameter, 4, decimalSeparator);
   gear.pinDiameter = ParseRealText(printedDiameter, decimalSeparator);
-  return {std::move(printedDiameter),
-          FormatResultText(OverPinMeasurement(gear), decimalSeparator)};
+  return {std::move(printedDiameter), FormatResultText(OverPinMeasurement(gear), decimalSeparator)};
 }
 
 }  // namespace overpin::cli

@@ -36,16 +36,15 @@ void PrintInverse(const CommandLine& gear, char32_t separator, std::ostream& out
 void PrintSuggestedPin(const CommandLine& gear, char32_t separator, std::ostream& output) {
   const IdealPinTexts pin = IdealPinFromTexts(gear.teeth, gear.module, gear.helixAngle,
                                               gear.pressureAngle, gear.shift, separator);
-  output << "pin_diameter: " << pin.pinDiameter << "\nmeasurement: " << pin.measurement
-         << '\n';
+  output << "pin_diameter: " << pin.pinDiameter << "\nmeasurement: " << pin.measurement << '\n';
 }
 
 using GearPrinter = void (*)(const CommandLine&, char32_t, std::ostream&);
 
 // A calculation failure is shown as the window shows it; the inverse
 // calculations' own failures name what is wrong with the inputs.
-int RunOneGear(GearPrinter print, const CommandLine& gear, char32_t separator,
-               std::ostream& output, std::ostream& errors) {
+int RunOneGear(GearPrinter print, const CommandLine& gear, char32_t separator, std::ostream& output,
+               std::ostream& errors) {
   try {
     print(gear, separator, output);
     return kSuccess;
@@ -66,8 +65,8 @@ int RunSheet(const CommandLine& commandLine, char32_t separator, std::istream& i
   }
   std::ifstream file(commandLine.batchPath, std::ios::binary);
   if (!file) {
-    errors << "overpin-cli: cannot open " << commandLine.batchPath << ": "
-           << std::strerror(errno) << '\n';
+    errors << "overpin-cli: cannot open " << commandLine.batchPath << ": " << std::strerror(errno)
+           << '\n';
     return static_cast<int>(BatchOutcome::Unreadable);
   }
   return static_cast<int>(RunBatch(file, output, errors, format));
@@ -97,8 +96,8 @@ int RunMode(const CommandLine& commandLine, std::istream& input, std::ostream& o
 
 }  // namespace
 
-int RunCli(std::span<const std::string_view> arguments, std::istream& input,
-           std::ostream& output, std::ostream& errors, char32_t regionalSeparator) {
+int RunCli(std::span<const std::string_view> arguments, std::istream& input, std::ostream& output,
+           std::ostream& errors, char32_t regionalSeparator) {
   try {
     return RunMode(ParseCommandLine(arguments), input, output, errors, regionalSeparator);
   } catch (const UsageError& error) {

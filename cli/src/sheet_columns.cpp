@@ -19,8 +19,8 @@ std::string_view ColumnName(const std::vector<std::string>& header, std::size_t 
   return name;
 }
 
-std::optional<std::size_t> FindColumn(const std::vector<std::string>& header,
-                                      std::string_view name, std::size_t line) {
+std::optional<std::size_t> FindColumn(const std::vector<std::string>& header, std::string_view name,
+                                      std::size_t line) {
   std::optional<std::size_t> found;
   for (std::size_t index = 0; index < header.size(); ++index) {
     if (ColumnName(header, index) != name) {

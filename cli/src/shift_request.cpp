@@ -8,13 +8,10 @@
 namespace overpin::cli {
 
 ShiftTexts ShiftFromMeasurementTexts(std::string_view teeth, std::string_view module,
-                                     std::string_view helixAngle,
-                                     std::string_view pressureAngle,
-                                     std::string_view measured,
-                                     std::string_view pinDiameter,
+                                     std::string_view helixAngle, std::string_view pressureAngle,
+                                     std::string_view measured, std::string_view pinDiameter,
                                      char32_t decimalSeparator) {
-  GearInput gear =
-      ConvertGearTexts(teeth, module, helixAngle, pressureAngle, decimalSeparator);
+  GearInput gear = ConvertGearTexts(teeth, module, helixAngle, pressureAngle, decimalSeparator);
   const double measurement = ParseRealText(measured, decimalSeparator);
   gear.pinDiameter = ParseRealText(pinDiameter, decimalSeparator);
   const ProfileShift found = ShiftFromMeasurement(gear, measurement, decimalSeparator);

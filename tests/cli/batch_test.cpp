@@ -48,9 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "B,3.5,0,\"two\nlines\",0,20,2,21",
                   kPoint, BatchOutcome::AllComputed,
                   "part,pin_diameter,shift,\"note, free\",helix_angle,pressure_angle,module,"
-                  "teeth" + kAppended +
-                  "A-1,5.5,0.2,\"say \"\"ok\"\"\",15,20,3,30,102.5146,,\n"
-                  "B,3.5,0,\"two\nlines\",0,20,2,21,46.8139,,\n",
+                  "teeth" +
+                      kAppended +
+                      "A-1,5.5,0.2,\"say \"\"ok\"\"\",15,20,3,30,102.5146,,\n"
+                      "B,3.5,0,\"two\nlines\",0,20,2,21,46.8139,,\n",
                   ""},
         SheetCase{"CommaSeparatorSheet",
                   "teeth;module;pressure_angle;helix_angle;shift;pin_diameter\n"
@@ -86,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "the base circle\"\n",
                   ""},
         SheetCase{"MeasuredColumnCarriedWhenShiftPresent",
-                  kHeader + ",measured\n20,2,20,0,0,3.5,44.93\n", kPoint,
-                  BatchOutcome::AllComputed,
+                  kHeader + ",measured\n20,2,20,0,0,3.5,44.93\n", kPoint, BatchOutcome::AllComputed,
                   kHeader + ",measured" + kAppended + "20,2,20,0,0,3.5,44.93,44.9293,,\n", ""},
         SheetCase{"ByteOrderMarkBeforeHeader", "\xEF\xBB\xBF" + kHeader + "\n20,2,20,0,0,3.5\n",
                   kPoint, BatchOutcome::AllComputed,
@@ -107,9 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                   kHeader + "\n20,2,20,0,0,3.5\n21,2,20,0,0\n20,2,20,0,0,3.5\n", kPoint,
                   BatchOutcome::Unreadable, kHeader + kAppended + "20,2,20,0,0,3.5,44.9293,,\n",
                   "overpin-cli: line 3: 5 cells where the header has 6\n"},
-        SheetCase{"UnterminatedQuote", kHeader + "\n20,2,20,0,0,3.5\n\"21,2,20,0,0,3.5\n",
-                  kPoint, BatchOutcome::Unreadable,
-                  kHeader + kAppended + "20,2,20,0,0,3.5,44.9293,,\n",
+        SheetCase{"UnterminatedQuote", kHeader + "\n20,2,20,0,0,3.5\n\"21,2,20,0,0,3.5\n", kPoint,
+                  BatchOutcome::Unreadable, kHeader + kAppended + "20,2,20,0,0,3.5,44.9293,,\n",
                   "overpin-cli: line 3: a quoted cell is not closed before the end of the "
                   "input\n"},
         SheetCase{"Empty", "", kPoint, BatchOutcome::Unreadable, "",

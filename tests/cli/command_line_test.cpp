@@ -37,9 +37,9 @@ TEST(CommandLineTest, KeepsValuesAsTyped) {
 }
 
 TEST(CommandLineTest, ReadsAnInverseRequest) {
-  const CommandLine parsed = Parse({"--measured", "44.95", "--teeth", "20", "--module", "2",
-                                    "--pressure-angle", "20", "--helix-angle", "0", "--pin",
-                                    "3.5", "--decimal-separator", "\xD9\xAB"});
+  const CommandLine parsed =
+      Parse({"--measured", "44.95", "--teeth", "20", "--module", "2", "--pressure-angle", "20",
+             "--helix-angle", "0", "--pin", "3.5", "--decimal-separator", "\xD9\xAB"});
 
   EXPECT_EQ(parsed.mode, Mode::Inverse);
   EXPECT_EQ(parsed.measured, "44.95");
@@ -47,9 +47,9 @@ TEST(CommandLineTest, ReadsAnInverseRequest) {
 }
 
 TEST(CommandLineTest, ReadsASuggestPinRequest) {
-  const CommandLine parsed = Parse({"--suggest-pin", "--teeth", "20", "--module", "2",
-                                    "--pressure-angle", "20", "--helix-angle", "0", "--shift",
-                                    "0"});
+  const CommandLine parsed =
+      Parse({"--suggest-pin", "--teeth", "20", "--module", "2", "--pressure-angle", "20",
+             "--helix-angle", "0", "--shift", "0"});
 
   EXPECT_EQ(parsed.mode, Mode::SuggestPin);
   EXPECT_EQ(parsed.shift, "0");
@@ -106,35 +106,40 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"Positional", {"20"}, "unknown option '20'"},
         UsageCase{"Twice", {"--teeth", "20", "--teeth", "21"}, "--teeth is given twice"},
         UsageCase{"FlagWithValue", {"--suggest-pin=yes"}, "--suggest-pin takes no value"},
-        UsageCase{"ShiftWithMeasured",
-                  Gear({"--pin", "3.5", "--shift", "0", "--measured", "45"}),
+        UsageCase{"ShiftWithMeasured", Gear({"--pin", "3.5", "--shift", "0", "--measured", "45"}),
                   "--shift does not go with --measured: the shift is what it finds"},
-        UsageCase{"PinWithSuggestPin",
-                  Gear({"--shift", "0", "--pin", "3.5", "--suggest-pin"}),
+        UsageCase{"PinWithSuggestPin", Gear({"--shift", "0", "--pin", "3.5", "--suggest-pin"}),
                   "--pin does not go with --suggest-pin: the pin is what it finds"},
         UsageCase{"MeasuredWithSuggestPin",
                   Gear({"--shift", "0", "--measured", "45", "--suggest-pin"}),
                   "--measured does not go with --suggest-pin"},
-        UsageCase{"GearWithBatch", {"--batch", "-", "--teeth", "20"},
+        UsageCase{"GearWithBatch",
+                  {"--batch", "-", "--teeth", "20"},
                   "--teeth does not go with --batch: the sheet gives the gear values"},
         UsageCase{"DelimiterWithoutBatch", Gear({"--delimiter", ";"}),
                   "--delimiter does not go with a single gear: it sets the sheet's delimiter "
                   "for --batch"},
-        UsageCase{"SeparatorTwoCharacters", {"--decimal-separator", ".,"},
+        UsageCase{"SeparatorTwoCharacters",
+                  {"--decimal-separator", ".,"},
                   "--decimal-separator takes one character that is not a digit, sign, space, "
                   "E or e"},
-        UsageCase{"SeparatorEmpty", {"--decimal-separator="},
+        UsageCase{"SeparatorEmpty",
+                  {"--decimal-separator="},
                   "--decimal-separator takes one character that is not a digit, sign, space, "
                   "E or e"},
-        UsageCase{"SeparatorDigit", {"--decimal-separator", "5"},
+        UsageCase{"SeparatorDigit",
+                  {"--decimal-separator", "5"},
                   "--decimal-separator takes one character that is not a digit, sign, space, "
                   "E or e"},
-        UsageCase{"SeparatorBrokenUtf8", {"--decimal-separator", "\xD9"},
+        UsageCase{"SeparatorBrokenUtf8",
+                  {"--decimal-separator", "\xD9"},
                   "--decimal-separator takes one character that is not a digit, sign, space, "
                   "E or e"},
-        UsageCase{"DelimiterQuote", {"--batch", "-", "--delimiter", "\""},
+        UsageCase{"DelimiterQuote",
+                  {"--batch", "-", "--delimiter", "\""},
                   "--delimiter takes one ASCII character other than a quote, CR or LF"},
-        UsageCase{"DelimiterTwoCharacters", {"--batch", "-", "--delimiter", ";;"},
+        UsageCase{"DelimiterTwoCharacters",
+                  {"--batch", "-", "--delimiter", ";;"},
                   "--delimiter takes one ASCII character other than a quote, CR or LF"}),
     [](const ::testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 

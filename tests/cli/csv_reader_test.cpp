@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                  ',',
                  {{{"two\nlines", "cr\r\nlf"}, 1}, {{"next", "row"}, 4}}},
         ReadCase{"EmptyQuotedCellAtEnd", "a,\"\"", ',', {{{"a", ""}, 1}}},
-        ReadCase{"EmptyLinesSkipped", "\na,b\n\r\n\n1,2\n\n", ',',
-                 {{{"a", "b"}, 2}, {{"1", "2"}, 5}}},
+        ReadCase{
+            "EmptyLinesSkipped", "\na,b\n\r\n\n1,2\n\n", ',', {{{"a", "b"}, 2}, {{"1", "2"}, 5}}},
         ReadCase{"SemicolonKeepsCommas", "2,5;3\n", ';', {{{"2,5", "3"}, 1}}},
         ReadCase{"TabDelimiter", "a\tb c\n", '\t', {{{"a", "b c"}, 1}}},
         ReadCase{"Utf8BytesPassThrough", "齿数,\"模,数\"\n", ',', {{{"齿数", "模,数"}, 1}}},

@@ -27,7 +27,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FixedCase{"Shift", 0.0063741, 6, U'.', "0.006374"},
                       FixedCase{"NegativeShift", -0.10000049, 6, U'.', "-0.100000"},
                       FixedCase{"CommaSeparator", 3.14159, 4, U',', "3,1416"},
-                      FixedCase{"MultiByteSeparator", 3.14159, 4, U'\u066B', "3\xD9\xAB" "1416"},
+                      FixedCase{"MultiByteSeparator", 3.14159, 4, U'\u066B',
+                                "3\xD9\xAB"
+                                "1416"},
                       FixedCase{"RoundsToZeroWithoutSign", -0.00001, 4, U'.', "0.0000"},
                       FixedCase{"NegativeZero", -0.0, 6, U'.', "0.000000"},
                       FixedCase{"NoDecimals", 2.5, 0, U'.', "2"},

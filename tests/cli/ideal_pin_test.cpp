@@ -19,10 +19,10 @@ double PinCentreAngle(const GearInput& gear) {
   const double z = gear.teeth;
   const double tanNormal = std::tan(Radians(gear.pressureAngle));
   const double transverse = std::atan(tanNormal / std::cos(Radians(gear.helixAngle)));
-  const double involute = gear.pinDiameter /
-                              (z * gear.module * std::cos(Radians(gear.pressureAngle))) +
-                          std::tan(transverse) - transverse - std::numbers::pi / (2 * z) +
-                          2 * gear.shift * tanNormal / z;
+  const double involute =
+      gear.pinDiameter / (z * gear.module * std::cos(Radians(gear.pressureAngle))) +
+      std::tan(transverse) - transverse - std::numbers::pi / (2 * z) +
+      2 * gear.shift * tanNormal / z;
   double angle = std::cbrt(3 * involute);
   for (int pass = 0; pass < 50; ++pass) {
     const double tangent = std::tan(angle);
@@ -35,10 +35,10 @@ double PinCentreAngle(const GearInput& gear) {
 // tangent through the ball centre, half the ball's normal width (projected
 // with the base helix angle) short of the centre.
 double ContactRadius(const GearInput& gear) {
-  const double transverse = std::atan(std::tan(Radians(gear.pressureAngle)) /
-                                      std::cos(Radians(gear.helixAngle)));
-  const double baseRadius = gear.teeth * gear.module * std::cos(transverse) /
-                            (2 * std::cos(Radians(gear.helixAngle)));
+  const double transverse =
+      std::atan(std::tan(Radians(gear.pressureAngle)) / std::cos(Radians(gear.helixAngle)));
+  const double baseRadius =
+      gear.teeth * gear.module * std::cos(transverse) / (2 * std::cos(Radians(gear.helixAngle)));
   const double sinBaseHelix =
       std::sin(Radians(gear.helixAngle)) * std::cos(Radians(gear.pressureAngle));
   const double cosBaseHelix = std::sqrt(1 - sinBaseHelix * sinBaseHelix);
@@ -119,14 +119,15 @@ constexpr const char* kNoRoom =
 // A spur gear's space on the reference circle closes at x = pi / (4 tan 20 deg) = 2.158.
 INSTANTIATE_TEST_SUITE_P(
     Inputs, IdealPinRefusedTest,
-    ::testing::Values(RefusedCase{"SpurSpaceClosed", {20, 2, 0, 20, 2.2, 0}, kNoRoom},
-                      RefusedCase{"HelicalSpaceClosed", {20, 2, 15, 20, 2.2, 0}, kNoRoom},
-                      RefusedCase{"ZeroTeeth", {0, 2, 0, 20, 0, 0},
-                                  "the number of teeth must not be 0"},
-                      RefusedCase{"NegativeModule", {20, -2, 0, 20, 0, 0},
-                                  "the module must be a positive number"},
-                      RefusedCase{"PressureAngleRight", {20, 2, 0, 90, 0, 0},
-                                  "the pressure angle must lie between 0 and 90 degrees"}),
+    ::testing::Values(
+        RefusedCase{"SpurSpaceClosed", {20, 2, 0, 20, 2.2, 0}, kNoRoom},
+        RefusedCase{"HelicalSpaceClosed", {20, 2, 15, 20, 2.2, 0}, kNoRoom},
+        RefusedCase{"ZeroTeeth", {0, 2, 0, 20, 0, 0}, "the number of teeth must not be 0"},
+        RefusedCase{
+            "NegativeModule", {20, -2, 0, 20, 0, 0}, "the module must be a positive number"},
+        RefusedCase{"PressureAngleRight",
+                    {20, 2, 0, 90, 0, 0},
+                    "the pressure angle must lie between 0 and 90 degrees"}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "cli/locale_separator.h"
 
 #include <gtest/gtest.h>
-
 #include <locale.h>
 
 #include <string>
@@ -44,12 +43,14 @@ TEST_P(PointLocaleTest, GivesAPoint) {
   EXPECT_EQ(DecimalSeparatorOfLocale(GetParam().locale), U'.');
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, PointLocaleTest,
-    ::testing::Values(SeparatorCase{"Unset", ""}, SeparatorCase{"C", "C"},
-                      SeparatorCase{"Posix", "POSIX"}, SeparatorCase{"CUtf8", "C.UTF-8"},
-                      SeparatorCase{"NotInstalled", "xx_NOWHERE.UTF-8"}),
-    [](const ::testing::TestParamInfo<SeparatorCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Locales, PointLocaleTest,
+                         ::testing::Values(SeparatorCase{"Unset", ""}, SeparatorCase{"C", "C"},
+                                           SeparatorCase{"Posix", "POSIX"},
+                                           SeparatorCase{"CUtf8", "C.UTF-8"},
+                                           SeparatorCase{"NotInstalled", "xx_NOWHERE.UTF-8"}),
+                         [](const ::testing::TestParamInfo<SeparatorCase>& info) {
+                           return info.param.name;
+                         });
 
 // Only machines with the German locale generated can show the comma.
 TEST(CommaLocaleTest, GivesTheLocalesComma) {

@@ -22,7 +22,7 @@ struct Finished {
 };
 
 Finished RunWith(const std::vector<std::string_view>& arguments, const std::string& input = "",
-            char32_t regionalSeparator = U'.') {
+                 char32_t regionalSeparator = U'.') {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
@@ -42,7 +42,7 @@ std::string Field(const std::string& output, const std::string& label) {
 
 TEST(RunCliTest, PrintsTheMeasurement) {
   const Finished run = RunWith({"--teeth", "20", "--module", "2", "--pressure-angle", "20",
-                           "--helix-angle", "0", "--shift", "0", "--pin", "3.5"});
+                                "--helix-angle", "0", "--shift", "0", "--pin", "3.5"});
 
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.output, "44.9293\n");
@@ -51,7 +51,7 @@ TEST(RunCliTest, PrintsTheMeasurement) {
 
 TEST(RunCliTest, ShowsAFailureAsTheWindowDoes) {
   const Finished run = RunWith({"--teeth", "20 ", "--module", "", "--pressure-angle", "20",
-                           "--helix-angle", "0", "--shift", "0", "--pin", "3.5"});
+                                "--helix-angle", "0", "--shift", "0", "--pin", "3.5"});
 
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.output, "");
@@ -59,9 +59,9 @@ TEST(RunCliTest, ShowsAFailureAsTheWindowDoes) {
 }
 
 TEST(RunCliTest, UsesTheRegionalSeparatorUnlessOneIsGiven) {
-  const std::vector<std::string_view> gear = {"--teeth",       "20", "--module", "2,0",
+  const std::vector<std::string_view> gear = {"--teeth",          "20", "--module",      "2,0",
                                               "--pressure-angle", "20", "--helix-angle", "0",
-                                              "--shift",       "0",  "--pin",    "3,5"};
+                                              "--shift",          "0",  "--pin",         "3,5"};
   std::vector<std::string_view> withPoint = gear;
   withPoint.insert(withPoint.end(), {"--decimal-separator", "."});
 
@@ -83,9 +83,9 @@ TEST(RunCliTest, ACommaSeparatorMakesTheSheetSemicolonSeparated) {
 
 TEST(RunCliTest, TheDelimiterOptionWins) {
   const Finished run = RunWith({"--batch", "-", "--delimiter", ","},
-                          "teeth,module,pressure_angle,helix_angle,shift,pin_diameter\n"
-                          "20,2,20,0,0,\"3,5\"\n",
-                          U',');
+                               "teeth,module,pressure_angle,helix_angle,shift,pin_diameter\n"
+                               "20,2,20,0,0,\"3,5\"\n",
+                               U',');
 
   EXPECT_EQ(run.output,
             "teeth,module,pressure_angle,helix_angle,shift,pin_diameter,measurement,error_kind,"
@@ -132,13 +132,13 @@ class PrintedShiftTest : public ::testing::TestWithParam<GearTexts> {};
 TEST_P(PrintedShiftTest, GivesTheMeasuredValueBack) {
   const GearTexts& gear = GetParam();
   const Finished run = RunWith({"--measured", gear.measured, "--teeth", gear.teeth, "--module",
-                           gear.module, "--pressure-angle", gear.pressureAngle, "--helix-angle",
-                           gear.helixAngle, "--pin", gear.pin});
+                                gear.module, "--pressure-angle", gear.pressureAngle,
+                                "--helix-angle", gear.helixAngle, "--pin", gear.pin});
   ASSERT_EQ(run.status, 0) << run.errors;
   const std::string shift = Field(run.output, "shift");
 
-  EXPECT_EQ(CalculateFromTexts(gear.teeth, gear.module, gear.helixAngle, gear.pressureAngle,
-                               shift, gear.pin),
+  EXPECT_EQ(CalculateFromTexts(gear.teeth, gear.module, gear.helixAngle, gear.pressureAngle, shift,
+                               gear.pin),
             gear.measured);
   const double thickness = ParseRealText(Field(run.output, "tooth_thickness"));
   const double module = ParseRealText(gear.module);
@@ -157,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<GearTexts>& info) { return info.param.name; });
 
 TEST(RunCliTest, ASuggestedPinReproducesItsMeasurement) {
-  const Finished run = RunWith({"--suggest-pin", "--teeth", "30", "--module", "3", "--pressure-angle",
-                           "20", "--helix-angle", "15", "--shift", "0.2"});
+  const Finished run = RunWith({"--suggest-pin", "--teeth", "30", "--module", "3",
+                                "--pressure-angle", "20", "--helix-angle", "15", "--shift", "0.2"});
   ASSERT_EQ(run.status, 0) << run.errors;
 
   EXPECT_EQ(run.output, "pin_diameter: 4.6248\nmeasurement: 99.4743\n");
@@ -167,7 +167,7 @@ TEST(RunCliTest, ASuggestedPinReproducesItsMeasurement) {
 
 TEST(RunCliTest, AnUnreachableMeasuredValueIsNamed) {
   const Finished run = RunWith({"--measured", "3.5", "--teeth", "20", "--module", "2",
-                           "--pressure-angle", "20", "--helix-angle", "0", "--pin", "3.5"});
+                                "--pressure-angle", "20", "--helix-angle", "0", "--pin", "3.5"});
 
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.output, "");

@@ -41,8 +41,8 @@ TEST_P(ShiftRoundTripTest, DoesNotReadTheShiftItFinds) {
   const double measured = OverPinMeasurement(withOtherShift);
   withOtherShift.shift = 7;
 
-  EXPECT_NEAR(ShiftFromMeasurement(withOtherShift, measured).coefficient,
-              GetParam().gear.shift, 1e-4);
+  EXPECT_NEAR(ShiftFromMeasurement(withOtherShift, measured).coefficient, GetParam().gear.shift,
+              1e-4);
 }
 
 // Fields: teeth, module, helix angle, pressure angle, shift, pin diameter.
@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"MeasuredEqualsPin", {20, 2, 0, 20, 0, 3.5}, 3.5, U'.', kBelowBaseCircle},
         RefusedCase{"MeasuredBelowPin", {20, 2, 0, 20, 0, 3.5}, 3, U'.', kBelowBaseCircle},
         RefusedCase{"MeasuredNegative", {20, 2, 0, 20, 0, 3.5}, -45, U'.', kBelowBaseCircle},
-        RefusedCase{"MeasuredJustBelowLimit", {20, 2, 0, 20, 0, 3.5}, 41.0877, U'.',
-                    kBelowBaseCircle},
+        RefusedCase{
+            "MeasuredJustBelowLimit", {20, 2, 0, 20, 0, 3.5}, 41.0877, U'.', kBelowBaseCircle},
         RefusedCase{"LimitWithCommaSeparator",
                     {20, 2, 0, 20, 0, 3.5},
                     40,
@@ -125,15 +125,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "the over-pin formula cannot give this measured value: it needs the pins' "
                     "centres at a pressure angle of 67.076 degrees, where the formula's "
                     "involute solution fails"},
-        RefusedCase{"ZeroTeeth", {0, 2, 0, 20, 0, 3.5}, 45, U'.',
-                    "the number of teeth must not be 0"},
-        RefusedCase{"ZeroModule", {20, 0, 0, 20, 0, 3.5}, 45, U'.',
-                    "the module must be a positive number"},
-        RefusedCase{"RightAngleHelix", {20, 2, 90, 20, 0, 3.5}, 45, U'.',
+        RefusedCase{
+            "ZeroTeeth", {0, 2, 0, 20, 0, 3.5}, 45, U'.', "the number of teeth must not be 0"},
+        RefusedCase{
+            "ZeroModule", {20, 0, 0, 20, 0, 3.5}, 45, U'.', "the module must be a positive number"},
+        RefusedCase{"RightAngleHelix",
+                    {20, 2, 90, 20, 0, 3.5},
+                    45,
+                    U'.',
                     "the helix angle must lie between -90 and 90 degrees"},
-        RefusedCase{"ZeroPressureAngle", {20, 2, 0, 0, 0, 3.5}, 45, U'.',
+        RefusedCase{"ZeroPressureAngle",
+                    {20, 2, 0, 0, 0, 3.5},
+                    45,
+                    U'.',
                     "the pressure angle must lie between 0 and 90 degrees"},
-        RefusedCase{"ZeroPin", {20, 2, 0, 20, 0, 0}, 45, U'.',
+        RefusedCase{"ZeroPin",
+                    {20, 2, 0, 20, 0, 0},
+                    45,
+                    U'.',
                     "the pin diameter must be a positive number"}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 

@@ -28,8 +28,7 @@ TEST_P(SingleUtf8CharacterTest, EncodesBackToTheSameBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SingleUtf8CharacterTest,
-    ::testing::Values(DecodeCase{"Ascii", ",", U','},
-                      DecodeCase{"TwoBytes", "\xD9\xAB", U'\u066B'},
+    ::testing::Values(DecodeCase{"Ascii", ",", U','}, DecodeCase{"TwoBytes", "\xD9\xAB", U'\u066B'},
                       DecodeCase{"ThreeBytes", "\xE3\x80\x82", U'\u3002'},
                       DecodeCase{"FourBytes", "\xF0\x9F\x98\x80", U'\U0001F600'},
                       DecodeCase{"Empty", "", std::nullopt},

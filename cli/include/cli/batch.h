@@ -11,9 +11,9 @@ struct SheetFormat {
 };
 
 enum class BatchOutcome {
-  AllComputed = 0,   // every row has a result
-  SomeFailed = 1,    // at least one row carries an error instead
-  Unreadable = 2,    // the input is not CSV or lacks a column
+  AllComputed = 0,  // every row has a result
+  SomeFailed = 1,   // at least one row carries an error instead
+  Unreadable = 2,   // the input is not CSV or lacks a column
 };
 
 // Computes a whole inspection sheet, one row at a time, in constant memory.

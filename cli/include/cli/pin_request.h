@@ -18,8 +18,7 @@ struct IdealPinTexts {
 // is not a number or a measurement the formula cannot compute,
 // std::domain_error when no ball fits (see IdealPinFor).
 IdealPinTexts IdealPinFromTexts(std::string_view teeth, std::string_view module,
-                                std::string_view helixAngle,
-                                std::string_view pressureAngle, std::string_view shift,
-                                char32_t decimalSeparator);
+                                std::string_view helixAngle, std::string_view pressureAngle,
+                                std::string_view shift, char32_t decimalSeparator);
 
 }  // namespace overpin::cli

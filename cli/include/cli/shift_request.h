@@ -17,10 +17,8 @@ struct ShiftTexts {
 // not a number, std::domain_error when no gear of these inputs gives the
 // measured value (see ShiftFromMeasurement).
 ShiftTexts ShiftFromMeasurementTexts(std::string_view teeth, std::string_view module,
-                                     std::string_view helixAngle,
-                                     std::string_view pressureAngle,
-                                     std::string_view measured,
-                                     std::string_view pinDiameter,
+                                     std::string_view helixAngle, std::string_view pressureAngle,
+                                     std::string_view measured, std::string_view pinDiameter,
                                      char32_t decimalSeparator);
 
 }  // namespace overpin::cli
