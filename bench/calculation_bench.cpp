@@ -39,12 +39,27 @@ const std::array<GearCase, 6> kGearCases = {{
 
 double Stored(long double value) { return static_cast<double>(value); }
 
+// Sine and cosine as the calculation defines them, zero from 2^63 radians
+// up: that is part of their meaning, not a check. They stay out of line so
+// that the compiler cannot fuse a sine and a cosine of one angle into one
+// sincos call, which the library, checking each result before the next
+// step, does not get either; a call costs little beside an 80-bit sine.
+constexpr long double kTrigonometricLimit = 0x1p63L;
+
+[[gnu::noinline]] long double Sine(long double radians) {
+  return std::fabs(radians) >= kTrigonometricLimit ? 0 : std::sin(radians);
+}
+
+[[gnu::noinline]] long double Cosine(long double radians) {
+  return std::fabs(radians) >= kTrigonometricLimit ? 0 : std::cos(radians);
+}
+
 // tan phi - phi = inv phi, from the fixed start value and five passes.
 double UncheckedPinPressureAngleCosine(double involute) {
   const long double logarithm = std::log(3 * static_cast<long double>(involute));
   const double start = Stored(std::log(kOneThird) / logarithm - 3 * static_cast<long double>(involute));
-  const double startSine = Stored(std::sin(static_cast<long double>(start)));
-  const double startCosine = Stored(std::cos(static_cast<long double>(start)));
+  const double startSine = Stored(Sine(static_cast<long double>(start)));
+  const double startCosine = Stored(Cosine(static_cast<long double>(start)));
   const double startInvolute = Stored(static_cast<long double>(startSine) / startCosine - start);
   const double startRatio = Stored(static_cast<long double>(startSine) / (static_cast<long double>(startInvolute) + start));
   double sine = Stored(std::sqrt(1 - static_cast<long double>(startRatio) * startRatio));
@@ -55,9 +70,9 @@ double UncheckedPinPressureAngleCosine(double involute) {
     const double root = Stored(std::sqrt(1 - static_cast<long double>(ratio) * ratio));
     const double quotient = Stored(static_cast<long double>(root) / ratio);
     angle = Stored(std::atan(static_cast<long double>(quotient)));
-    sine = Stored(std::sin(static_cast<long double>(angle)));
+    sine = Stored(Sine(static_cast<long double>(angle)));
   }
-  return Stored(std::cos(static_cast<long double>(angle)));
+  return Stored(Cosine(static_cast<long double>(angle)));
 }
 
 double UncheckedFourDecimals(double measurement) {
@@ -71,19 +86,19 @@ double UncheckedFourDecimals(double measurement) {
 
 double UncheckedOverPinMeasurement(const overpin::GearInput& gear) {
   const long double teeth = gear.teeth;
-  const double cosPressure = Stored(std::cos(gear.pressureAngle * kPi / 180));
-  const double sinPressure = Stored(std::sin(gear.pressureAngle * kPi / 180));
+  const double cosPressure = Stored(Cosine(gear.pressureAngle * kPi / 180));
+  const double sinPressure = Stored(Sine(gear.pressureAngle * kPi / 180));
   const double tanPressure = Stored(static_cast<long double>(sinPressure) / cosPressure);
-  const double cosHelix = Stored(std::cos(gear.helixAngle * kPi / 180));
+  const double cosHelix = Stored(Cosine(gear.helixAngle * kPi / 180));
   const double tanTransverse = Stored(static_cast<long double>(tanPressure) / cosHelix);
   const double transverse = Stored(std::atan(static_cast<long double>(tanTransverse)));
   const double invTransverse = Stored(static_cast<long double>(tanTransverse) - transverse);
-  const double cosTransverse = Stored(std::cos(static_cast<long double>(transverse)));
+  const double cosTransverse = Stored(Cosine(static_cast<long double>(transverse)));
   const double baseDiameter = Stored(teeth * gear.module * cosTransverse / cosHelix);
   const double invPin = Stored(gear.pinDiameter / (teeth * gear.module * cosPressure) + invTransverse -
                                kHalfPi / teeth + 2 * static_cast<long double>(gear.shift) * tanPressure / teeth);
   const double cosPin = UncheckedPinPressureAngleCosine(invPin);
-  const double oddToothFactor = gear.teeth % 2 == 0 ? 1.0 : Stored(std::cos(kHalfPi / teeth));
+  const double oddToothFactor = gear.teeth % 2 == 0 ? 1.0 : Stored(Cosine(kHalfPi / teeth));
   const double measurement =
       Stored(static_cast<long double>(baseDiameter) * oddToothFactor / cosPin + gear.pinDiameter);
   return UncheckedFourDecimals(measurement);
