@@ -20,8 +20,8 @@ QString ApplicationTitleFromFileName(QStringView fileNameOrPath);
 // applicationFilePath, which on Linux is the file behind /proc/self/exe).
 QString ApplicationTitle();
 
-// What the application object takes at start (Part 2.1, State and
-// lifecycle 1): ApplicationTitle as the application name, which Qt makes the
+// What the application object takes at start:
+// ApplicationTitle as the application name, which Qt makes the
 // class of its X11 windows (WM_CLASS), so task bars that group by class show
 // it; the icon MAINICON for every window; and the desktop entry's file name
 // "overpin" (Wayland's app id), by which task bars find the entry's name and

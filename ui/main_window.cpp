@@ -25,7 +25,7 @@
 namespace overpin {
 namespace {
 
-// All figures are Part 2.1's, in pixels at 96 dpi. Qt takes positions,
+// All figures are in pixels at 96 dpi. Qt takes positions,
 // sizes and pixel font sizes in device-independent pixels and multiplies
 // them by the screen's device pixel ratio, so on another density the whole
 // window, its fonts included, scales in proportion.
@@ -59,7 +59,7 @@ struct ControlFigures {
   const char* caption;  // UTF-8, inner spaces exact; none for edit boxes
 };
 
-// Part 2.1's table in its order, which is also the order of creation, and
+// The controls in their declared order, which is also the order of creation, and
 // so of stacking and of Qt's default focus chain.
 const ControlFigures kControls[] = {
     {&TForm1::Label1, "Label1", 94, 45, 64, 16, "齿    数"},
@@ -196,8 +196,8 @@ bool TForm1::event(QEvent* event) {
   return handled;
 }
 
-// Sets the client size so that the outer size, frame included, is the
-// Part's, once the window system reports the frame. That happens only after
+// Sets the client size so that the outer size, frame included, is
+// 397 x 438, once the window system reports the frame. That happens only after
 // the window is shown and framed (on X11 when the window manager has
 // reparented it; the offscreen platform has a 2 px frame from the start).
 // Done once: later resizes are the user's. Without a window manager there

@@ -11,7 +11,7 @@ namespace overpin {
 
 class CalcFailure;
 
-// The main window Form1 of Part 2.1: six labelled input fields, the button
+// The main window Form1: six labelled input fields, the button
 // 确  定 and the labelled result field, at fixed positions in
 // device-independent pixels (96 dpi), so they keep their places when the
 // window is resized and scale with the screen's device pixel ratio.
@@ -24,7 +24,7 @@ class TForm1 : public QWidget {
  public:
   explicit TForm1(QWidget* parent = nullptr);
 
-  // The fifteen controls in the order Part 2.1 declares them. The window
+  // The fifteen controls in their fixed declaration order. The window
   // owns them (they are its Qt children) for its whole life.
   QLabel* Label1 = nullptr;  // 齿    数 (teeth)
   QLabel* Label2 = nullptr;  // 模    数 (module)

@@ -11,7 +11,7 @@ namespace {
 
 using Applier = void (*)(CommandLine&, std::string_view);
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;
   bool takesValue;
   Applier apply;
@@ -49,7 +49,7 @@ void SetDelimiter(CommandLine& commandLine, std::string_view value) {
 constexpr std::array<std::string_view, 7> kGearOptions = {
     "--teeth", "--module", "--pressure-angle", "--helix-angle", "--shift", "--pin", "--measured"};
 
-constexpr std::array<OptionSpec, 11> kOptions = {{
+constexpr std::array<OptionRule, 11> kOptions = {{
     {"--teeth", true, SetText<&CommandLine::teeth>},
     {"--module", true, SetText<&CommandLine::module>},
     {"--pressure-angle", true, SetText<&CommandLine::pressureAngle>},
@@ -63,9 +63,9 @@ constexpr std::array<OptionSpec, 11> kOptions = {{
     {"--delimiter", true, SetDelimiter},
 }};
 
-const OptionSpec& FindOption(std::string_view name) {
+const OptionRule& FindOption(std::string_view name) {
   const auto found = std::find_if(kOptions.begin(), kOptions.end(),
-                                  [name](const OptionSpec& spec) { return spec.name == name; });
+                                  [name](const OptionRule& rule) { return rule.name == name; });
   if (found == kOptions.end()) {
     throw UsageError("unknown option '" + std::string(name) + "'");
   }
@@ -95,25 +95,25 @@ class Parser {
   void TakeOption(std::string_view argument) {
     const std::size_t equals = argument.starts_with("--") ? argument.find('=') : argument.npos;
     const std::string_view name = argument.substr(0, equals);
-    const OptionSpec& spec = FindOption(name);
-    if (!seen_.insert(spec.name).second) {
-      throw UsageError(std::string(spec.name) + " is given twice");
+    const OptionRule& rule = FindOption(name);
+    if (!seen_.insert(rule.name).second) {
+      throw UsageError(std::string(rule.name) + " is given twice");
     }
-    if (!spec.takesValue) {
+    if (!rule.takesValue) {
       if (equals != argument.npos) {
-        throw UsageError(std::string(spec.name) + " takes no value");
+        throw UsageError(std::string(rule.name) + " takes no value");
       }
-      spec.apply(commandLine_, {});
+      rule.apply(commandLine_, {});
       return;
     }
     if (equals != argument.npos) {
-      spec.apply(commandLine_, argument.substr(equals + 1));
+      rule.apply(commandLine_, argument.substr(equals + 1));
       return;
     }
     if (next_ == arguments_.size()) {
-      throw UsageError(std::string(spec.name) + " needs a value");
+      throw UsageError(std::string(rule.name) + " needs a value");
     }
-    spec.apply(commandLine_, arguments_[next_++]);
+    rule.apply(commandLine_, arguments_[next_++]);
   }
 
   bool Seen(std::string_view name) const { return seen_.contains(name); }

@@ -1,4 +1,4 @@
-// Part 2.1 against the window itself: layout, captions and fonts, tab
+// The window itself: layout, captions and fonts, tab
 // order, the click and its failure box, keys, the decimal separator, the
 // application title and icon. Runs on any Qt platform; CTest runs it on
 // "offscreen" and, under Xvfb, on "xcb".
@@ -40,8 +40,8 @@ namespace {
 const QStringList kSongFamilies = {QStringLiteral("宋体"), QStringLiteral("SimSun"),
                                    QStringLiteral("AR PL UMing CN")};
 
-// Part 2.1's window figures, transcribed from the spec independently of the
-// window's own table.
+// The window's figures, written out here independently of the window's own
+// table.
 constexpr QRect kOuterFrame(369, 133, 397, 438);
 constexpr QSize kAssumedClientSize(397 - 8, 438 - 27);
 
@@ -151,7 +151,7 @@ void MainWindowTest::controls_data() {
   QTest::addColumn<QRect>("geometry");
   QTest::addColumn<QString>("caption");
 
-  // Part 2.1's table: left, top, width, height at 96 dpi in the client area.
+  // The layout: left, top, width, height at 96 dpi in the client area.
   const auto label = QStringLiteral("label");
   const auto edit = QStringLiteral("edit");
   QTest::newRow("Label1") << label << QRect(94, 45, 64, 16) << QStringLiteral("齿    数");

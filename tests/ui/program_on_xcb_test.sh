@@ -5,8 +5,8 @@
 #   xvfb-run -a program_on_xcb_test.sh OVERPIN X11_TEST_CLIENT
 #
 # It fails when the program does not come up (a missing platform plugin or X
-# library), when the window system sees the window otherwise than Part 2.1
-# says (caption exactly "跨棒距计算", window class from ApplicationTitle, the
+# library), when the window system sees the window otherwise than it
+# should (caption exactly "跨棒距计算", window class from ApplicationTitle, the
 # 32x32 icon, a sizeable frame at 369,133 of outer size 397x438), when typed
 # input does not reach a calculation and its failure box, or when closing the
 # window does not end the program with exit code 0.
