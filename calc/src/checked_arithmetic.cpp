@@ -21,14 +21,13 @@ std::int64_t Truncate(double value) {
 }
 
 std::int64_t RoundHalfEven(double value) {
-  const double whole = std::trunc(value);
-  const double rest = std::fabs(value - whole);  // exact for any double
-  const bool wholeIsOdd = std::fmod(whole, 2.0) != 0;
-  double rounded = whole;
-  if (rest > 0.5 || (rest == 0.5 && wholeIsOdd)) {
-    rounded += std::copysign(1.0, value);
-  }
-  return Truncate(rounded);
+  // Within the range the fraction is exact and whole +- 1 cannot leave it:
+  // doubles near 2^63 have no fraction.
+  std::int64_t whole = Truncate(value);
+  const double rest = std::fabs(value - static_cast<double>(whole));
+  const bool wholeIsOdd = (whole & 1) != 0;
+  if (rest > 0.5 || (rest == 0.5 && wholeIsOdd)) whole += value < 0 ? -1 : 1;
+  return whole;
 }
 
 }  // namespace overpin::checked

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -25,102 +27,146 @@ struct DecimalText {
   std::string_view integerDigits;
   std::string_view fractionDigits;
   long exponent = 0;
+  std::string_view unsignedNumber;  // as typed, without sign and spaces
 };
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Walks the text once, front to back.
 class Scanner {
  public:
-  explicit Scanner(std::string_view text) : rest_(text) {}
+  explicit Scanner(std::string_view text) : next_(text.data()), end_(text.data() + text.size()) {}
 
   void SkipSpaces() {
-    while (rest_.starts_with(' ')) rest_.remove_prefix(1);
+    while (next_ != end_ && *next_ == ' ') ++next_;
   }
-  bool Take(std::string_view token) {
-    if (!rest_.starts_with(token)) return false;
-    rest_.remove_prefix(token.size());
+  bool Take(char c) {
+    if (next_ == end_ || *next_ != c) return false;
+    ++next_;
     return true;
   }
-  bool TakeEither(char a, char b) {
-    return Take(std::string_view(&a, 1)) || Take(std::string_view(&b, 1));
+  bool Take(std::string_view token) {
+    if (token.size() == 1) return Take(token.front());
+    if (static_cast<std::size_t>(end_ - next_) < token.size() ||
+        !std::equal(token.begin(), token.end(), next_)) {
+      return false;
+    }
+    next_ += token.size();
+    return true;
   }
   std::string_view TakeDigits() {
-    std::size_t count = 0;
-    while (count < rest_.size() && IsDecimalDigit(rest_[count])) ++count;
-    const std::string_view digits = rest_.substr(0, count);
-    rest_.remove_prefix(count);
-    return digits;
+    const char* const start = next_;
+    while (next_ != end_ && IsDecimalDigit(*next_)) ++next_;
+    return {start, static_cast<std::size_t>(next_ - start)};
   }
   long TakeExponentDigits() {
     long exponent = 0;
-    while (exponent < kExponentReadLimit && !rest_.empty() && IsDecimalDigit(rest_.front())) {
-      exponent = exponent * 10 + (rest_.front() - '0');
-      rest_.remove_prefix(1);
+    while (exponent < kExponentReadLimit && next_ != end_ && IsDecimalDigit(*next_)) {
+      exponent = exponent * 10 + (*next_++ - '0');
     }
     return exponent;
   }
-  bool AtEnd() const { return rest_.empty(); }
+  bool AtEnd() const { return next_ == end_; }
+  const char* Position() const { return next_; }
 
  private:
-  std::string_view rest_;
+  const char* next_;
+  const char* end_;
 };
 
 std::optional<DecimalText> ScanDecimalText(std::string_view text, std::string_view separator) {
   DecimalText decimal;
   Scanner scanner(text);
   scanner.SkipSpaces();
-  decimal.negative = scanner.Take("-");
-  if (!decimal.negative) scanner.Take("+");
+  decimal.negative = scanner.Take('-');
+  if (!decimal.negative) scanner.Take('+');
+  const char* const numberStart = scanner.Position();
   decimal.integerDigits = scanner.TakeDigits();
   const bool hasSeparator = scanner.Take(separator);
   if (hasSeparator) decimal.fractionDigits = scanner.TakeDigits();
   if (decimal.integerDigits.empty() && !hasSeparator) return std::nullopt;
-  if (scanner.TakeEither('E', 'e')) {
-    const bool negativeExponent = scanner.Take("-");
-    if (!negativeExponent) scanner.Take("+");
+  if (scanner.Take('E') || scanner.Take('e')) {
+    const bool negativeExponent = scanner.Take('-');
+    if (!negativeExponent) scanner.Take('+');
     const long exponent = scanner.TakeExponentDigits();
     decimal.exponent = negativeExponent ? -exponent : exponent;
   }
+  decimal.unsignedNumber = std::string_view(numberStart, scanner.Position() - numberStart);
   scanner.SkipSpaces();
   if (!scanner.AtEnd()) return std::nullopt;
   return decimal;
 }
 
-// The significant digits, from the first non-zero one, and the decimal
-// exponent k with value = 0.d1d2... * 10^k. No digits means the value is 0.
+// The digits from the first non-zero one on, still split by the separator,
+// and the decimal exponent k with value = 0.d1d2... * 10^k. No digits means
+// the value is 0.
 struct Significand {
-  std::string digits;
+  std::string_view integerPart;
+  std::string_view fractionPart;
   long decade = 0;
+
+  bool IsZero() const { return integerPart.empty() && fractionPart.empty(); }
+  long DigitCount() const { return static_cast<long>(integerPart.size() + fractionPart.size()); }
 };
 
-Significand ExtractSignificand(const DecimalText& decimal) {
-  std::string all;
-  all.reserve(decimal.integerDigits.size() + decimal.fractionDigits.size());
-  all.append(decimal.integerDigits).append(decimal.fractionDigits);
-  const std::size_t first = all.find_first_not_of('0');
-  if (first == std::string::npos) return {};
-  const long integerCount = static_cast<long>(decimal.integerDigits.size());
-  Significand significand;
-  significand.decade = integerCount - static_cast<long>(first) + decimal.exponent;
-  all.erase(0, first);
-  significand.digits = std::move(all);
-  return significand;
+Significand FindSignificand(const DecimalText& decimal) {
+  const std::size_t inInteger = decimal.integerDigits.find_first_not_of('0');
+  if (inInteger != std::string_view::npos) {
+    const std::string_view integerPart = decimal.integerDigits.substr(inInteger);
+    return {integerPart, decimal.fractionDigits,
+            static_cast<long>(integerPart.size()) + decimal.exponent};
+  }
+  const std::size_t inFraction = decimal.fractionDigits.find_first_not_of('0');
+  if (inFraction == std::string_view::npos) return {};
+  return {{},
+          decimal.fractionDigits.substr(inFraction),
+          decimal.exponent - static_cast<long>(inFraction)};
 }
 
-// "d1d2...dn" followed by the exponent that makes it 0.d1d2...dn * 10^k.
-std::string ScientificText(const Significand& significand) {
-  const long exponent = significand.decade - static_cast<long>(significand.digits.size());
-  return significand.digits + 'e' + std::to_string(exponent);
-}
+// "d1d2...dn" followed by the exponent that makes it 0.d1d2...dn * 10^k,
+// the one form from_chars reads without a decimal point. Ordinary texts fit
+// the inline buffer; only texts of many digits allocate.
+class ScientificText {
+ public:
+  explicit ScientificText(const Significand& significand) {
+    const std::size_t capacity =
+        significand.integerPart.size() + significand.fractionPart.size() + kExponentRoom;
+    char* const start = capacity <= inline_.size() ? inline_.data() : Allocate(capacity);
+    char* out = std::copy(significand.integerPart.begin(), significand.integerPart.end(), start);
+    out = std::copy(significand.fractionPart.begin(), significand.fractionPart.end(), out);
+    *out++ = 'e';
+    const long exponent = significand.decade - significand.DigitCount();
+    end_ = std::to_chars(out, start + capacity, exponent).ptr;
+    begin_ = start;
+  }
+  ScientificText(const ScientificText&) = delete;
+  ScientificText& operator=(const ScientificText&) = delete;
+
+  template <typename Floating>
+  std::from_chars_result Read(Floating& value) const {
+    return std::from_chars(begin_, end_, value);
+  }
+
+ private:
+  static constexpr std::size_t kExponentRoom = 24;  // "e" and a long's digits
+
+  char* Allocate(std::size_t capacity) {
+    heap_.resize(capacity);
+    return heap_.data();
+  }
+
+  std::array<char, 96> inline_;
+  std::string heap_;
+  const char* begin_ = nullptr;
+  const char* end_ = nullptr;
+};
 
 bool ExceedsExtendedRange(const Significand& significand) {
   if (significand.decade != kLargestExtendedDecade) {
     return significand.decade > kLargestExtendedDecade;
   }
-  const std::string text = ScientificText(significand);
   long double value = 0;
-  return std::from_chars(text.data(), text.data() + text.size(), value).ec ==
-         std::errc::result_out_of_range;
+  return ScientificText(significand).Read(value).ec == std::errc::result_out_of_range;
 }
 
 [[noreturn]] void FailConversion(std::string_view text) {
@@ -128,15 +174,26 @@ bool ExceedsExtendedRange(const Significand& significand) {
                     "'" + std::string(text) + "' is 不是一个有效的浮点值");
 }
 
+// from_chars reads the typed number as it stands when the separator is its
+// own "."; any other separator needs the digits rewritten first. Both give
+// the exact value rounded once.
+std::from_chars_result ReadDouble(const DecimalText& decimal, const Significand& significand,
+                                  bool separatorIsPoint, double& value) {
+  if (separatorIsPoint) {
+    const std::string_view number = decimal.unsignedNumber;
+    return std::from_chars(number.data(), number.data() + number.size(), value);
+  }
+  return ScientificText(significand).Read(value);
+}
+
 // The magnitude, rounded once to the nearest double.
-double RoundToDouble(const Significand& significand) {
-  if (significand.digits.empty() || significand.decade < kSmallestDoubleDecade) return 0;
+double RoundToDouble(const DecimalText& decimal, const Significand& significand,
+                     bool separatorIsPoint) {
+  if (significand.IsZero() || significand.decade < kSmallestDoubleDecade) return 0;
   if (significand.decade > kLargestDoubleDecade) throw CalcFailure(FailureKind::EOverflow);
-  const std::string text = ScientificText(significand);
   double value = 0;
-  const std::from_chars_result result =
-      std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec != std::errc::result_out_of_range) return value;
+  const std::from_chars_result read = ReadDouble(decimal, significand, separatorIsPoint, value);
+  if (read.ec != std::errc::result_out_of_range) return value;
   if (significand.decade > 0) throw CalcFailure(FailureKind::EOverflow);
   return 0;
 }
@@ -144,11 +201,12 @@ double RoundToDouble(const Significand& significand) {
 }  // namespace
 
 double ParseRealText(std::string_view text, char32_t decimalSeparator) {
-  const std::optional<DecimalText> decimal = ScanDecimalText(text, EncodeUtf8(decimalSeparator));
+  const Utf8Character separator(decimalSeparator);
+  const std::optional<DecimalText> decimal = ScanDecimalText(text, separator.View());
   if (!decimal) FailConversion(text);
-  const Significand significand = ExtractSignificand(*decimal);
+  const Significand significand = FindSignificand(*decimal);
   if (ExceedsExtendedRange(significand)) FailConversion(text);
-  const double magnitude = RoundToDouble(significand);
+  const double magnitude = RoundToDouble(*decimal, significand, separator.View() == ".");
   return decimal->negative ? -magnitude : magnitude;
 }
 
