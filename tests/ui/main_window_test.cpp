@@ -97,6 +97,7 @@ class MainWindowTest : public QObject {
   void Type(QLineEdit* edit, const QString& text);
   void TypeInputs(const QStringList& texts);  // Edit1, 2, 3, 7, 4, 5
   void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  QStringList FocusAfterEachPress(int presses, Qt::KeyboardModifiers modifiers);
   void ShowAndActivate(overpin::TForm1& form);
 
   std::unique_ptr<overpin::TForm1> form_;
@@ -141,6 +142,16 @@ void MainWindowTest::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QWidget* focus = QApplication::focusWidget();
   QVERIFY2(focus, "no widget has the focus");
   QTest::keyClick(focus, key, modifiers);
+}
+
+// The object names that hold the focus after each of `presses` Tab presses.
+QStringList MainWindowTest::FocusAfterEachPress(int presses, Qt::KeyboardModifiers modifiers) {
+  QStringList visited;
+  for (int i = 0; i < presses; ++i) {
+    PressKey(Qt::Key_Tab, modifiers);
+    visited.append(Name(QApplication::focusWidget()));
+  }
+  return visited;
 }
 
 // ---------------------------------------------------------------------------
@@ -350,12 +361,7 @@ void MainWindowTest::tabChain() {
                                 QStringLiteral("Edit4"),   QStringLiteral("Edit5"),
                                 QStringLiteral("Button1"), QStringLiteral("Edit6"),
                                 QStringLiteral("Edit7"),   QStringLiteral("Edit1")};
-  QStringList visited;
-  for (int i = 0; i < expected.size(); ++i) {
-    PressKey(Qt::Key_Tab);
-    visited.append(Name(QApplication::focusWidget()));
-  }
-  QCOMPARE(visited, expected);
+  QCOMPARE(FocusAfterEachPress(expected.size(), Qt::NoModifier), expected);
 }
 
 void MainWindowTest::backtabChain() {
@@ -364,12 +370,7 @@ void MainWindowTest::backtabChain() {
                                 QStringLiteral("Button1"), QStringLiteral("Edit5"),
                                 QStringLiteral("Edit4"),   QStringLiteral("Edit3"),
                                 QStringLiteral("Edit2"),   QStringLiteral("Edit1")};
-  QStringList visited;
-  for (int i = 0; i < expected.size(); ++i) {
-    PressKey(Qt::Key_Tab, Qt::ShiftModifier);
-    visited.append(Name(QApplication::focusWidget()));
-  }
-  QCOMPARE(visited, expected);
+  QCOMPARE(FocusAfterEachPress(expected.size(), Qt::ShiftModifier), expected);
 }
 
 // ---------------------------------------------------------------------------
