@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace overpin::records {
+
+// How the reading was taken. The keys are what the database and the sheets
+// hold: "over_balls", "span", "chordal".
+enum class Method { kOverBalls, kSpan, kChordal };
+
+// What the judging said of the part: "accept", "rework", "reject".
+enum class Verdict { kAccept, kRework, kReject };
+
+std::string_view MethodKey(Method method);
+std::optional<Method> MethodFromKey(std::string_view key);
+std::string_view VerdictKey(Verdict verdict);
+std::optional<Verdict> VerdictFromKey(std::string_view key);
+
+// One judged reading as it is kept. Texts are UTF-8; an empty optional text
+// (lot, inspector, machine, note) is simply absent. The values are plain
+// numbers so that this module knows nothing of how they were judged.
+struct Record {
+  // Given by the database when the record is stored; 0 before.
+  std::int64_t number = 0;
+  // The record this one corrects.
+  std::optional<std::int64_t> replaces;
+
+  std::string partId;  // the serial; required
+  std::string lot;
+  std::string inspector;
+  std::string machine;
+  std::string note;
+
+  std::string gearName;   // a name or drawing number
+  std::string gearTexts;  // the gear as typed: the JSON object of a gear file
+
+  Method method = Method::kOverBalls;
+  std::string measuringElement;  // the pin or ball diameter, or the k, as typed
+  std::string readingText;       // the reading as typed
+  double readingValue = 0;
+
+  std::optional<double> actualToothThickness;
+  std::optional<double> actualAllowance;
+  std::optional<double> actualShift;
+  std::optional<Verdict> verdict;
+  std::optional<double> infeedCorrection;
+  std::optional<double> equivalentMeasurement;
+  std::optional<double> equivalentSpan;
+  std::optional<double> equivalentChordalThickness;
+
+  // Set by the store when the record is stored, whatever the caller put here:
+  // the UTC time as ISO 8601 ("2026-12-16T06:10:59.123Z"), the host name and
+  // the program's version.
+  std::string takenAt;
+  std::string station;
+  std::string programVersion;
+
+  // Filled in by a listing of the whole history: the record that corrects
+  // this one, if any. Never stored.
+  std::optional<std::int64_t> replacedBy;
+
+  friend bool operator==(const Record&, const Record&) = default;
+};
+
+}  // namespace overpin::records

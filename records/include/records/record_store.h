@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/record.h"
+
+namespace overpin::records {
+
+// Which records a listing returns. Empty texts do not filter.
+struct RecordFilter {
+  std::string gearName;
+  std::string partId;
+  std::string lot;
+  // Taken on or after this UTC date or time, ISO 8601: "2026-12-01" or
+  // "2026-12-01T08:00:00Z" (an offset is converted to UTC). A time without
+  // an offset ("2026-12-01T08:00:00") is ambiguous and refused as kBadDate,
+  // like anything else.
+  std::string since;
+};
+
+enum class RecordOrder {
+  kNewestFirst,  // a listing
+  kTimeOrder,    // oldest first, as control charts read them
+};
+
+class StoreConnection;
+
+// The records of one database, SQLite or PostgreSQL (see store_location.h).
+// Records are only ever added: a correction is a new record that names the
+// one it replaces, and the schema itself refuses UPDATE and DELETE.
+//
+// Every call either succeeds or throws RecordsFailure; a record number is
+// returned only after its transaction has committed. Qt's SQL drivers are
+// plugins, so a QCoreApplication must exist while a store is open, and a
+// store is used from the thread that opened it.
+class RecordStore {
+ public:
+  // Connects, creates the database on first use (with its folder) and
+  // brings an older schema forward. A database written by a newer program
+  // is refused before anything is written to it.
+  static RecordStore Open(std::string_view location);
+
+  RecordStore(RecordStore&&) noexcept;
+  RecordStore& operator=(RecordStore&&) noexcept;
+  ~RecordStore();
+
+  // The path, or the URL without any password.
+  const std::string& DatabaseName() const;
+
+  // Stores one record and returns its number. The record's number, time,
+  // station and program version are set here; replacedBy is ignored.
+  std::int64_t Add(const Record& record);
+
+  // Stores all of them in one transaction, or none: the numbers in the
+  // order given.
+  std::vector<std::int64_t> AddGroup(const std::vector<Record>& records);
+
+  // The records no correction has replaced.
+  std::vector<Record> Current(const RecordFilter& filter, RecordOrder order) const;
+
+  // Every record, the replaced ones with replacedBy set.
+  std::vector<Record> History(const RecordFilter& filter, RecordOrder order) const;
+
+ private:
+  explicit RecordStore(std::unique_ptr<StoreConnection> connection);
+
+  std::unique_ptr<StoreConnection> connection_;
+};
+
+// The schema version this program writes; a database carries its own.
+inline constexpr int kSchemaVersion = 1;
+
+}  // namespace overpin::records

@@ -1,0 +1,217 @@
+#include "records/record_store.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QStringList>
+#include <QSysInfo>
+
+#include "record_columns.h"
+#include "records/records_failure.h"
+#include "schema.h"
+#include "store_connection.h"
+
+namespace overpin::records {
+namespace {
+
+// Bounds what one record may hold, so that memory stays bounded however
+// large a gear file or note someone feeds in. A gear's texts are a few
+// hundred bytes.
+constexpr std::size_t kMaxTextBytes = 64 * 1024;
+
+const QString& ColumnList() {
+  static const QString list = [] {
+    QStringList names;
+    for (const RecordColumn& column : RecordColumns()) {
+      names << QString::fromLatin1(column.name);
+    }
+    return names.join(QStringLiteral(", "));
+  }();
+  return list;
+}
+
+const QString& InsertStatement() {
+  static const QString statement = [] {
+    QStringList placeholders;
+    for (std::size_t i = 0; i < RecordColumns().size(); ++i) {
+      placeholders << QStringLiteral("?");
+    }
+    return QStringLiteral("INSERT INTO overpin_records (%1) VALUES (%2) RETURNING number")
+        .arg(ColumnList(), placeholders.join(QStringLiteral(", ")));
+  }();
+  return statement;
+}
+
+void CheckRecord(const Record& record, const std::string& databaseName) {
+  if (QString::fromStdString(record.partId).trimmed().isEmpty()) {
+    throw RecordsFailure(RecordsFailureKind::kMissingPartId, databaseName);
+  }
+  for (const RecordColumn& column : RecordColumns()) {
+    const QVariant value = column.get(record);
+    if (value.typeId() == QMetaType::QString &&
+        value.toString().toUtf8().size() > static_cast<qsizetype>(kMaxTextBytes)) {
+      throw RecordsFailure(RecordsFailureKind::kFieldTooLong, databaseName,
+                           std::string(column.name), static_cast<std::int64_t>(kMaxTextBytes));
+    }
+  }
+}
+
+// A correction must name a record that exists and that no other correction
+// has replaced, so that the history of a reading stays one line.
+void CheckReplaced(const StoreConnection& connection, std::int64_t replaced) {
+  QSqlQuery query = connection.Run(
+      QStringLiteral("SELECT (SELECT count(*) FROM overpin_records WHERE number = ?), "
+                     "(SELECT count(*) FROM overpin_records WHERE replaces = ?)"),
+      {qint64{replaced}, qint64{replaced}}, RecordsFailureKind::kWriteFailed);
+  query.next();
+  if (query.value(0).toLongLong() == 0) {
+    throw RecordsFailure(RecordsFailureKind::kUnknownReplaced, connection.DisplayName(), {},
+                         replaced);
+  }
+  if (query.value(1).toLongLong() != 0) {
+    throw RecordsFailure(RecordsFailureKind::kAlreadyReplaced, connection.DisplayName(), {},
+                         replaced);
+  }
+}
+
+std::int64_t Insert(const StoreConnection& connection, Record record) {
+  if (record.replaces) {
+    CheckReplaced(connection, *record.replaces);
+  }
+  record.takenAt =
+      QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
+  record.station = QSysInfo::machineHostName().toStdString();
+  record.programVersion = OVERPIN_VERSION;
+  QVariantList values;
+  for (const RecordColumn& column : RecordColumns()) {
+    values << column.get(record);
+  }
+  QSqlQuery query = connection.Run(InsertStatement(), values, RecordsFailureKind::kWriteFailed);
+  if (!query.next()) {
+    connection.Fail(RecordsFailureKind::kWriteFailed, query.lastError());
+  }
+  return query.value(0).toLongLong();
+}
+
+// The filter's "since" as the stored times are written, so that comparing
+// the texts compares the times.
+QString SinceText(const std::string& since, const std::string& databaseName) {
+  const QString text = QString::fromStdString(since);
+  const QDate date = QDate::fromString(text, Qt::ISODate);
+  if (date.isValid()) {
+    return date.toString(Qt::ISODate);
+  }
+  const QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
+  if (time.isValid() && time.timeSpec() != Qt::LocalTime) {
+    return time.toUTC().toString(Qt::ISODateWithMs);
+  }
+  throw RecordsFailure(RecordsFailureKind::kBadDate, databaseName, since);
+}
+
+struct Selection {
+  QString sql;
+  QVariantList values;
+};
+
+Selection Select(const RecordFilter& filter, RecordOrder order, bool currentOnly,
+                 const std::string& databaseName) {
+  QStringList conditions{QStringLiteral("1 = 1")};
+  QVariantList values;
+  const auto equal = [&](const char* column, const std::string& value) {
+    if (!value.empty()) {
+      conditions << QStringLiteral("r.%1 = ?").arg(QString::fromLatin1(column));
+      values << QString::fromStdString(value);
+    }
+  };
+  equal("gear_name", filter.gearName);
+  equal("part_id", filter.partId);
+  equal("lot", filter.lot);
+  if (!filter.since.empty()) {
+    conditions << QStringLiteral("r.taken_at >= ?");
+    values << SinceText(filter.since, databaseName);
+  }
+  if (currentOnly) {
+    conditions << QStringLiteral("c.number IS NULL");
+  }
+  const QString direction =
+      order == RecordOrder::kNewestFirst ? QStringLiteral("DESC") : QStringLiteral("ASC");
+  QString columns = ColumnList();
+  columns.replace(QStringLiteral(", "), QStringLiteral(", r."));
+  return {QStringLiteral("SELECT r.number, r.%1, c.number FROM overpin_records r "
+                         "LEFT JOIN overpin_records c ON c.replaces = r.number "
+                         "WHERE %2 ORDER BY r.taken_at %3, r.number %3")
+              .arg(columns, conditions.join(QStringLiteral(" AND ")), direction),
+          values};
+}
+
+std::vector<Record> List(const StoreConnection& connection, const RecordFilter& filter,
+                         RecordOrder order, bool currentOnly) {
+  const Selection selection = Select(filter, order, currentOnly, connection.DisplayName());
+  QSqlQuery query =
+      connection.Run(selection.sql, selection.values, RecordsFailureKind::kReadFailed);
+  const auto columns = RecordColumns();
+  const int replacedByField = static_cast<int>(columns.size()) + 1;
+  std::vector<Record> records;
+  while (query.next()) {
+    Record record;
+    record.number = query.value(0).toLongLong();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      columns[i].set(record, query.value(static_cast<int>(i) + 1));
+    }
+    const QVariant replacedBy = query.value(replacedByField);
+    if (!replacedBy.isNull()) {
+      record.replacedBy = replacedBy.toLongLong();
+    }
+    records.push_back(std::move(record));
+  }
+  if (query.lastError().isValid()) {
+    connection.Fail(RecordsFailureKind::kReadFailed, query.lastError());
+  }
+  return records;
+}
+
+}  // namespace
+
+RecordStore RecordStore::Open(std::string_view location) {
+  auto connection = std::make_unique<StoreConnection>(ParseStoreLocation(location));
+  PrepareSchema(*connection);
+  return RecordStore(std::move(connection));
+}
+
+RecordStore::RecordStore(std::unique_ptr<StoreConnection> connection)
+    : connection_(std::move(connection)) {}
+RecordStore::RecordStore(RecordStore&&) noexcept = default;
+RecordStore& RecordStore::operator=(RecordStore&&) noexcept = default;
+RecordStore::~RecordStore() = default;
+
+const std::string& RecordStore::DatabaseName() const { return connection_->DisplayName(); }
+
+std::int64_t RecordStore::Add(const Record& record) { return AddGroup({record}).front(); }
+
+std::vector<std::int64_t> RecordStore::AddGroup(const std::vector<Record>& records) {
+  for (const Record& record : records) {
+    CheckRecord(record, DatabaseName());
+  }
+  std::vector<std::int64_t> numbers;
+  numbers.reserve(records.size());
+  connection_->BeginWriting();
+  try {
+    for (const Record& record : records) {
+      numbers.push_back(Insert(*connection_, record));
+    }
+    connection_->Commit();
+  } catch (...) {
+    connection_->RollBack();
+    throw;
+  }
+  return numbers;
+}
+
+std::vector<Record> RecordStore::Current(const RecordFilter& filter, RecordOrder order) const {
+  return List(*connection_, filter, order, true);
+}
+
+std::vector<Record> RecordStore::History(const RecordFilter& filter, RecordOrder order) const {
+  return List(*connection_, filter, order, false);
+}
+
+}  // namespace overpin::records

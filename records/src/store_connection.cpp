@@ -1,0 +1,101 @@
+#include "store_connection.h"
+
+#include <QCoreApplication>
+#include <atomic>
+
+namespace overpin::records {
+namespace {
+
+QString UniqueConnectionName() {
+  static std::atomic<unsigned long long> opened{0};
+  return QStringLiteral("overpin-records-%1").arg(++opened);
+}
+
+QString DriverName(StoreLocation::Backend backend) {
+  return backend == StoreLocation::Backend::kSqlite ? QStringLiteral("QSQLITE")
+                                                    : QStringLiteral("QPSQL");
+}
+
+std::string ErrorDetail(const QSqlError& error) {
+  const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+  return text.trimmed().toStdString();
+}
+
+}  // namespace
+
+StoreConnection::StoreConnection(const StoreLocation& location)
+    : connectionName_(UniqueConnectionName()),
+      backend_(location.backend),
+      displayName_(location.Display()) {
+  if (QCoreApplication::instance() == nullptr) {
+    throw RecordsFailure(RecordsFailureKind::kDriverMissing, displayName_,
+                         "no QCoreApplication to load the driver");
+  }
+  QSqlDatabase database = QSqlDatabase::addDatabase(DriverName(backend_), connectionName_);
+  try {
+    if (!database.isValid()) {
+      throw RecordsFailure(RecordsFailureKind::kDriverMissing, displayName_,
+                           DriverName(backend_).toStdString());
+    }
+    if (backend_ == StoreLocation::Backend::kSqlite) {
+      OpenSqlite(location, database);
+    } else {
+      OpenPostgresql(location, database);
+    }
+  } catch (...) {
+    database.close();
+    database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName_);
+    throw;
+  }
+}
+
+StoreConnection::~StoreConnection() {
+  Database().close();
+  QSqlDatabase::removeDatabase(connectionName_);
+}
+
+QSqlDatabase StoreConnection::Database() const {
+  return QSqlDatabase::database(connectionName_, false);
+}
+
+QSqlQuery StoreConnection::Run(const QString& sql, const QVariantList& values,
+                               RecordsFailureKind kindOnFailure) const {
+  QSqlQuery query(Database());
+  query.setForwardOnly(true);
+  if (!query.prepare(sql)) {
+    Fail(kindOnFailure, query.lastError());
+  }
+  for (const QVariant& value : values) {
+    query.addBindValue(value);
+  }
+  if (!query.exec()) {
+    Fail(kindOnFailure, query.lastError());
+  }
+  return query;
+}
+
+void StoreConnection::BeginWriting() const {
+  const QString begin = backend_ == StoreLocation::Backend::kSqlite
+                            ? QStringLiteral("BEGIN IMMEDIATE")
+                            : QStringLiteral("BEGIN");
+  Run(begin, {}, RecordsFailureKind::kWriteFailed);
+}
+
+void StoreConnection::Commit() const {
+  Run(QStringLiteral("COMMIT"), {}, RecordsFailureKind::kWriteFailed);
+}
+
+void StoreConnection::RollBack() const noexcept {
+  QSqlQuery query(Database());
+  query.exec(QStringLiteral("ROLLBACK"));
+}
+
+void StoreConnection::Fail(RecordsFailureKind kind, const QSqlError& error) const {
+  if (kind == RecordsFailureKind::kWriteFailed && IsReadOnlyError(backend_, error)) {
+    kind = RecordsFailureKind::kReadOnly;
+  }
+  throw RecordsFailure(kind, displayName_, ErrorDetail(error));
+}
+
+}  // namespace overpin::records
