@@ -34,13 +34,10 @@ QVariant GetReplaces(const Record& record) {
 }
 
 void SetReplaces(Record& record, const QVariant& value) {
-  record.replaces =
-      value.isNull() ? std::nullopt : std::optional<std::int64_t>(value.toLongLong());
+  record.replaces = value.isNull() ? std::nullopt : std::optional<std::int64_t>(value.toLongLong());
 }
 
-QVariant GetMethod(const Record& record) {
-  return QString::fromLatin1(MethodKey(record.method));
-}
+QVariant GetMethod(const Record& record) { return QString::fromLatin1(MethodKey(record.method)); }
 
 void SetMethod(Record& record, const QVariant& value) {
   // The schema's CHECK admits only the known keys.
@@ -58,8 +55,7 @@ QVariant GetVerdict(const Record& record) {
 }
 
 void SetVerdict(Record& record, const QVariant& value) {
-  record.verdict =
-      value.isNull() ? std::nullopt : VerdictFromKey(value.toString().toStdString());
+  record.verdict = value.isNull() ? std::nullopt : VerdictFromKey(value.toString().toStdString());
 }
 
 using T = ColumnType;
@@ -68,13 +64,11 @@ constexpr std::array kColumns = {
     RecordColumn{"replaces", T::kReplacedNumber, GetReplaces, SetReplaces},
     RecordColumn{"part_id", T::kPartId, GetText<&Record::partId>, SetText<&Record::partId>},
     RecordColumn{"lot", T::kText, GetText<&Record::lot>, SetText<&Record::lot>},
-    RecordColumn{"inspector", T::kText, GetText<&Record::inspector>,
-                 SetText<&Record::inspector>},
+    RecordColumn{"inspector", T::kText, GetText<&Record::inspector>, SetText<&Record::inspector>},
     RecordColumn{"machine", T::kText, GetText<&Record::machine>, SetText<&Record::machine>},
     RecordColumn{"note", T::kText, GetText<&Record::note>, SetText<&Record::note>},
     RecordColumn{"gear_name", T::kText, GetText<&Record::gearName>, SetText<&Record::gearName>},
-    RecordColumn{"gear_texts", T::kText, GetText<&Record::gearTexts>,
-                 SetText<&Record::gearTexts>},
+    RecordColumn{"gear_texts", T::kText, GetText<&Record::gearTexts>, SetText<&Record::gearTexts>},
     RecordColumn{"method", T::kMethod, GetMethod, SetMethod},
     RecordColumn{"measuring_element", T::kText, GetText<&Record::measuringElement>,
                  SetText<&Record::measuringElement>},

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QSysInfo>
 
@@ -77,8 +78,7 @@ std::int64_t Insert(const StoreConnection& connection, Record record) {
   if (record.replaces) {
     CheckReplaced(connection, *record.replaces);
   }
-  record.takenAt =
-      QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
+  record.takenAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
   record.station = QSysInfo::machineHostName().toStdString();
   record.programVersion = OVERPIN_VERSION;
   QVariantList values;
@@ -93,16 +93,23 @@ std::int64_t Insert(const StoreConnection& connection, Record record) {
 }
 
 // The filter's "since" as the stored times are written, so that comparing
-// the texts compares the times.
+// the texts compares the times. Qt's ISO parsing accepts trailing text and
+// times without an offset, so the shape is checked first.
 QString SinceText(const std::string& since, const std::string& databaseName) {
+  static const QRegularExpression dateShape(QStringLiteral(R"(^\d{4}-\d\d-\d\d$)"));
+  static const QRegularExpression timeShape(
+      QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d(:\d\d(\.\d{1,3})?)?(Z|[+-]\d\d:\d\d)$)"));
   const QString text = QString::fromStdString(since);
-  const QDate date = QDate::fromString(text, Qt::ISODate);
-  if (date.isValid()) {
-    return date.toString(Qt::ISODate);
-  }
-  const QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
-  if (time.isValid() && time.timeSpec() != Qt::LocalTime) {
-    return time.toUTC().toString(Qt::ISODateWithMs);
+  if (dateShape.match(text).hasMatch()) {
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (date.isValid()) {
+      return date.toString(Qt::ISODate);
+    }
+  } else if (timeShape.match(text).hasMatch()) {
+    const QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (time.isValid()) {
+      return time.toUTC().toString(Qt::ISODateWithMs);
+    }
   }
   throw RecordsFailure(RecordsFailureKind::kBadDate, databaseName, since);
 }

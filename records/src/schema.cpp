@@ -34,10 +34,10 @@ QString VerdictKeys() {
 }
 
 QString Declaration(const RecordColumn& column, Backend backend) {
-  const QString integer = backend == Backend::kSqlite ? QStringLiteral("INTEGER")
-                                                      : QStringLiteral("BIGINT");
-  const QString real = backend == Backend::kSqlite ? QStringLiteral("REAL")
-                                                   : QStringLiteral("DOUBLE PRECISION");
+  const QString integer =
+      backend == Backend::kSqlite ? QStringLiteral("INTEGER") : QStringLiteral("BIGINT");
+  const QString real =
+      backend == Backend::kSqlite ? QStringLiteral("REAL") : QStringLiteral("DOUBLE PRECISION");
   const QString name = QString::fromLatin1(column.name);
   switch (column.type) {
     case ColumnType::kReplacedNumber:
@@ -66,7 +66,8 @@ QString CreateRecordsTable(Backend backend) {
   for (const RecordColumn& column : RecordColumns()) {
     columns << QString::fromLatin1(column.name) + u' ' + Declaration(column, backend);
   }
-  return QStringLiteral("CREATE TABLE overpin_records (%1)").arg(columns.join(QStringLiteral(", ")));
+  return QStringLiteral("CREATE TABLE overpin_records (%1)")
+      .arg(columns.join(QStringLiteral(", ")));
 }
 
 // Records are evidence: the database itself refuses to change or remove

@@ -54,8 +54,8 @@ RecordsFailureKind OpeningFailureKind(const QSqlError& error, bool existed) {
 }
 
 // Runs one setting; a PRAGMA that answers must answer what was asked.
-void Set(QSqlDatabase& database, const QString& pragma, const QString& expectedAnswer,
-         bool existed, const std::string& displayName) {
+void Set(QSqlDatabase& database, const QString& pragma, const QString& expectedAnswer, bool existed,
+         const std::string& displayName) {
   QSqlQuery query(database);
   const bool ran = query.exec(pragma);
   const QSqlError error = query.lastError();
@@ -78,7 +78,8 @@ void OpenSqlite(const StoreLocation& location, QSqlDatabase& database) {
   const bool existed = file.exists();
   PrepareFolder(file, displayName);
   database.setDatabaseName(file.absoluteFilePath());
-  database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMilliseconds));
+  database.setConnectOptions(
+      QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMilliseconds));
   if (!database.open()) {
     throw RecordsFailure(OpeningFailureKind(database.lastError(), existed), displayName,
                          database.lastError().databaseText().toStdString());

@@ -63,6 +63,14 @@ QSqlQuery StoreConnection::Run(const QString& sql, const QVariantList& values,
                                RecordsFailureKind kindOnFailure) const {
   QSqlQuery query(Database());
   query.setForwardOnly(true);
+  // A statement without values runs as it is: PostgreSQL prepares only
+  // queries and data changes, not BEGIN, COMMIT or a CREATE.
+  if (values.isEmpty()) {
+    if (!query.exec(sql)) {
+      Fail(kindOnFailure, query.lastError());
+    }
+    return query;
+  }
   if (!query.prepare(sql)) {
     Fail(kindOnFailure, query.lastError());
   }

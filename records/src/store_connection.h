@@ -13,8 +13,8 @@
 namespace overpin::records {
 
 // One open Qt SQL connection under a name no other connection has, closed
-// and removed when this goes. Statements run through Run, always prepared
-// with their values bound.
+// and removed when this goes. Statements run through Run, which binds
+// every value; no value is ever written into a statement's text.
 class StoreConnection {
  public:
   explicit StoreConnection(const StoreLocation& location);

@@ -4,6 +4,8 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QUrl>
+#include <QUrlQuery>
+#include <algorithm>
 
 #include "records/records_failure.h"
 
@@ -17,28 +19,32 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The URL as the user wrote it up to the host, with whatever stands before
-// an "@" left out: a refused URL may hold a password.
-std::string WithoutUserInfo(std::string_view text) {
+// The URL as the user wrote it, with whatever stands before an "@" and
+// after a "?" left out: a refused URL may hold a password in either.
+std::string WithoutSecrets(std::string_view text) {
   const std::size_t start = text.find("://") + 3;
-  const std::size_t end = text.find_first_of("/?#", start);
-  const std::string_view authority = text.substr(start, end - start);
-  const std::size_t at = authority.rfind('@');
-  if (at == std::string_view::npos) {
-    return std::string(text);
+  const std::size_t query = text.find_first_of("?#", start);
+  const std::string_view rest = text.substr(start, query - start);
+  const std::size_t end = std::min(rest.find('/'), rest.size());
+  const std::size_t at = rest.substr(0, end).rfind('@');
+  std::string shown(text.substr(0, start));
+  shown += at == std::string_view::npos ? rest : "…@" + std::string(rest.substr(at + 1));
+  if (query != std::string_view::npos) {
+    shown += "?…";
   }
-  return std::string(text.substr(0, start)) + "…@" + std::string(text.substr(start + at + 1));
+  return shown;
 }
 
 StoreLocation ParsePostgresqlUrl(std::string_view text) {
   const QUrl url(FromUtf8(text), QUrl::StrictMode);
-  if (!url.password().isEmpty() || url.userInfo().contains(u':')) {
-    throw RecordsFailure(RecordsFailureKind::kPasswordInLocation, WithoutUserInfo(text));
+  if (!url.password().isEmpty() || url.userInfo().contains(u':') ||
+      QUrlQuery(url).hasQueryItem(QStringLiteral("password"))) {
+    throw RecordsFailure(RecordsFailureKind::kPasswordInLocation, WithoutSecrets(text));
   }
   const QString databaseName = url.path().mid(1);
   if (!url.isValid() || url.host().isEmpty() || databaseName.isEmpty() ||
       databaseName.contains(u'/') || url.hasQuery() || url.hasFragment()) {
-    throw RecordsFailure(RecordsFailureKind::kBadLocation, WithoutUserInfo(text),
+    throw RecordsFailure(RecordsFailureKind::kBadLocation, WithoutSecrets(text),
                          "expected postgresql://user@host:port/database");
   }
   StoreLocation location;
@@ -83,7 +89,7 @@ StoreLocation ParseStoreLocation(std::string_view text) {
     return SqliteFile(std::string(text));
   }
   if (text.find("://") != std::string_view::npos) {
-    throw RecordsFailure(RecordsFailureKind::kBadLocation, WithoutUserInfo(text),
+    throw RecordsFailure(RecordsFailureKind::kBadLocation, WithoutSecrets(text),
                          "only postgresql:// URLs and SQLite files are supported");
   }
   return SqliteFile(std::string(text));

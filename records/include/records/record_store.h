@@ -12,14 +12,14 @@ namespace overpin::records {
 
 // Which records a listing returns. Empty texts do not filter.
 struct RecordFilter {
-  std::string gearName;
-  std::string partId;
-  std::string lot;
+  std::string gearName{};
+  std::string partId{};
+  std::string lot{};
   // Taken on or after this UTC date or time, ISO 8601: "2026-12-01" or
   // "2026-12-01T08:00:00Z" (an offset is converted to UTC). A time without
   // an offset ("2026-12-01T08:00:00") is ambiguous and refused as kBadDate,
   // like anything else.
-  std::string since;
+  std::string since{};
 };
 
 enum class RecordOrder {

@@ -9,24 +9,24 @@ namespace overpin::records {
 // Why the records could not be opened, read or written. The presentation
 // layer words each kind for people; what() is a plain English line for logs.
 enum class RecordsFailureKind {
-  kBadLocation,          // the database text is neither a path nor a postgresql:// URL
-  kPasswordInLocation,   // a URL carrying a password, which is never accepted there
-  kDriverMissing,        // Qt's SQLite or PostgreSQL driver is not installed
-  kCannotOpen,           // opening failed for a reason none of the kinds below names
-  kFolderNotWritable,    // the folder for a new file cannot be created or written
-  kReadOnly,             // the file (or the server's database) refuses writing
-  kNotADatabase,         // the file is not an SQLite database, or one of another program
-  kNewerSchema,          // written by a newer program; left untouched
-  kServerUnreachable,    // nothing answers at the host and port
-  kWrongPassword,        // the server refused the password, or none was found
-  kServerRefused,        // the server answered but refused the connection
-  kWriteFailed,          // a write or its commit failed (disk full, connection lost)
-  kReadFailed,           // a listing failed
-  kMissingPartId,        // a record without a part ID
-  kUnknownReplaced,      // a correction naming a record that does not exist
-  kAlreadyReplaced,      // a correction of a record that was corrected already
-  kBadDate,              // a "since" filter that is not an ISO 8601 date
-  kFieldTooLong,         // a text longer than a record may hold
+  kBadLocation,         // the database text is neither a path nor a postgresql:// URL
+  kPasswordInLocation,  // a URL carrying a password, which is never accepted there
+  kDriverMissing,       // Qt's SQLite or PostgreSQL driver is not installed
+  kCannotOpen,          // opening failed for a reason none of the kinds below names
+  kFolderNotWritable,   // the folder for a new file cannot be created or written
+  kReadOnly,            // the file (or the server's database) refuses writing
+  kNotADatabase,        // the file is not an SQLite database, or one of another program
+  kNewerSchema,         // written by a newer program; left untouched
+  kServerUnreachable,   // nothing answers at the host and port
+  kWrongPassword,       // the server refused the password, or none was found
+  kServerRefused,       // the server answered but refused the connection
+  kWriteFailed,         // a write or its commit failed (disk full, connection lost)
+  kReadFailed,          // a listing failed
+  kMissingPartId,       // a record without a part ID
+  kUnknownReplaced,     // a correction naming a record that does not exist
+  kAlreadyReplaced,     // a correction of a record that was corrected already
+  kBadDate,             // a "since" filter that is not an ISO 8601 date
+  kFieldTooLong,        // a text longer than a record may hold
 };
 
 class RecordsFailure : public std::exception {

@@ -1,0 +1,248 @@
+// The store on both back ends: one table of behaviours, each run on an
+// SQLite file and on the PostgreSQL server the test script starts.
+
+#include "records/record_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <algorithm>
+
+#include "failure_of.h"
+#include "test_database.h"
+
+namespace overpin::records {
+namespace {
+
+Record Reading(std::string partId, std::string gearName = "Z20-M2", std::string lot = "L1") {
+  Record record;
+  record.partId = std::move(partId);
+  record.gearName = std::move(gearName);
+  record.lot = std::move(lot);
+  record.gearTexts = R"({"teeth":"20","module":"2"})";
+  record.method = Method::kOverBalls;
+  record.measuringElement = "3.5";
+  record.readingText = "44.9293";
+  record.readingValue = 44.9293;
+  return record;
+}
+
+std::vector<std::int64_t> Numbers(const std::vector<Record>& records) {
+  std::vector<std::int64_t> numbers;
+  for (const Record& record : records) {
+    numbers.push_back(record.number);
+  }
+  return numbers;
+}
+
+class RecordStoreTest : public testing::TestWithParam<TestBackend> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == TestBackend::kPostgresql && !TestServerUrl()) {
+      GTEST_SKIP() << "no PostgreSQL server: run under tests/records/with_postgres.sh";
+    }
+    database_.emplace(GetParam());
+  }
+
+  RecordStore Open() const { return RecordStore::Open(database_->Location()); }
+
+  std::optional<TestDatabase> database_;
+};
+
+TEST_P(RecordStoreTest, KeepsEveryFieldAsGiven) {
+  Record record = Reading("S-0001 齿轮");
+  record.inspector = "Ana O'Neil";
+  record.machine = "LH 250";
+  record.note = "'); DROP TABLE overpin_records; --";
+  record.method = Method::kChordal;
+  record.readingText = "3,0788";
+  // Not a short decimal: the stored double must come back bit for bit.
+  record.readingValue = 0.1 + 0.2;
+  record.actualToothThickness = 3.0788;
+  record.actualAllowance = -0.0628;
+  record.actualShift = -0.045678;
+  record.verdict = Verdict::kRework;
+  record.infeedCorrection = 1.0 / 3.0;
+  record.equivalentMeasurement = 44.8123;
+  record.equivalentSpan = 15.2;
+  // equivalentChordalThickness left absent: it must come back absent.
+  record.takenAt = "given by the caller, replaced";
+  record.replacedBy = 99;
+
+  RecordStore store = Open();
+  const std::int64_t number = store.Add(record);
+  const std::vector<Record> listed = store.Current({}, RecordOrder::kNewestFirst);
+  ASSERT_EQ(listed.size(), 1u);
+  const Record& stored = listed.front();
+
+  EXPECT_GT(number, 0);
+  EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$)"))
+                  .match(QString::fromStdString(stored.takenAt))
+                  .hasMatch())
+      << stored.takenAt;
+  EXPECT_EQ(stored.station, QSysInfo::machineHostName().toStdString());
+  EXPECT_EQ(stored.programVersion, OVERPIN_VERSION);
+
+  Record expected = record;
+  expected.number = number;
+  expected.takenAt = stored.takenAt;
+  expected.station = stored.station;
+  expected.programVersion = stored.programVersion;
+  expected.replacedBy.reset();
+  EXPECT_EQ(stored, expected);
+}
+
+TEST_P(RecordStoreTest, FiltersAndOrdersTheCurrentRecords) {
+  RecordStore store = Open();
+  const std::int64_t a = store.Add(Reading("P1", "Z20", "L1"));
+  const std::int64_t b = store.Add(Reading("P2", "Z20", "L2"));
+  const std::int64_t c = store.Add(Reading("P3", "Z31", "L1"));
+  const std::int64_t d = store.Add(Reading("P1", "Z31", "L2"));
+
+  struct Case {
+    const char* name;
+    RecordFilter filter;
+    RecordOrder order;
+    std::vector<std::int64_t> expected;
+  };
+  const Case cases[] = {
+      {"all newest first", {}, RecordOrder::kNewestFirst, {d, c, b, a}},
+      {"all in time order", {}, RecordOrder::kTimeOrder, {a, b, c, d}},
+      {"gear", {.gearName = "Z31"}, RecordOrder::kTimeOrder, {c, d}},
+      {"part", {.partId = "P1"}, RecordOrder::kTimeOrder, {a, d}},
+      {"lot", {.lot = "L2"}, RecordOrder::kNewestFirst, {d, b}},
+      {"gear and lot", {.gearName = "Z20", .lot = "L1"}, RecordOrder::kTimeOrder, {a}},
+      {"no such gear", {.gearName = "Z99"}, RecordOrder::kTimeOrder, {}},
+      {"since a past date", {.since = "2000-01-01"}, RecordOrder::kTimeOrder, {a, b, c, d}},
+      {"since a future time", {.since = "2999-01-01T00:00:00+02:00"}, RecordOrder::kTimeOrder, {}},
+  };
+  for (const Case& testCase : cases) {
+    EXPECT_EQ(Numbers(store.Current(testCase.filter, testCase.order)), testCase.expected)
+        << testCase.name;
+  }
+  for (const char* since : {"yesterday", "2026-13-01", "2026-12-01T08:00:00", "2026-12-01; --"}) {
+    EXPECT_EQ(FailureKindOf([&] { store.Current({.since = since}, RecordOrder::kTimeOrder); }),
+              RecordsFailureKind::kBadDate)
+        << since;
+  }
+}
+
+TEST_P(RecordStoreTest, CorrectionsReplaceWithoutChangingTheHistory) {
+  RecordStore store = Open();
+  const std::int64_t first = store.Add(Reading("P1"));
+  const std::int64_t other = store.Add(Reading("P2"));
+  Record correction = Reading("P1");
+  correction.replaces = first;
+  correction.note = "misread the dial";
+  const std::int64_t corrected = store.Add(correction);
+
+  EXPECT_EQ(Numbers(store.Current({}, RecordOrder::kTimeOrder)),
+            (std::vector<std::int64_t>{other, corrected}));
+  const std::vector<Record> history = store.History({}, RecordOrder::kTimeOrder);
+  ASSERT_EQ(Numbers(history), (std::vector<std::int64_t>{first, other, corrected}));
+  EXPECT_EQ(history[0].replacedBy, corrected);
+  EXPECT_EQ(history[1].replacedBy, std::nullopt);
+  EXPECT_EQ(history[2].replaces, first);
+
+  // A second correction of the replaced record, and one of a record that
+  // never was, store nothing.
+  EXPECT_EQ(FailureKindOf([&] { store.Add(correction); }), RecordsFailureKind::kAlreadyReplaced);
+  correction.replaces = corrected + 1000;
+  EXPECT_EQ(FailureKindOf([&] { store.Add(correction); }), RecordsFailureKind::kUnknownReplaced);
+  EXPECT_EQ(store.History({}, RecordOrder::kTimeOrder).size(), 3u);
+}
+
+TEST_P(RecordStoreTest, AGroupIsStoredWholeOrNotAtAll) {
+  RecordStore store = Open();
+  const std::vector<std::int64_t> numbers =
+      store.AddGroup({Reading("P1"), Reading("P2"), Reading("P3")});
+  ASSERT_EQ(numbers.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
+  EXPECT_EQ(Numbers(store.Current({}, RecordOrder::kTimeOrder)), numbers);
+
+  Record badCorrection = Reading("P5");
+  badCorrection.replaces = numbers.back() + 1000;
+  Record tooLong = Reading("P6");
+  tooLong.gearTexts.assign(64 * 1024 + 1, 'x');
+  struct Case {
+    const char* name;
+    Record bad;
+    RecordsFailureKind expected;
+  };
+  const Case cases[] = {
+      {"empty part ID", Reading(""), RecordsFailureKind::kMissingPartId},
+      {"blank part ID", Reading(" \t "), RecordsFailureKind::kMissingPartId},
+      {"unknown record replaced", badCorrection, RecordsFailureKind::kUnknownReplaced},
+      {"gear texts too long", tooLong, RecordsFailureKind::kFieldTooLong},
+  };
+  for (const Case& testCase : cases) {
+    EXPECT_EQ(FailureKindOf([&] {
+                store.AddGroup({Reading("P4"), testCase.bad});
+              }),
+              testCase.expected)
+        << testCase.name;
+  }
+  EXPECT_EQ(store.History({}, RecordOrder::kTimeOrder).size(), 3u);
+}
+
+TEST_P(RecordStoreTest, TheDatabaseRefusesChangesMadeAroundTheProgram) {
+  const std::int64_t number = Open().Add(Reading("P1"));
+  const QString row = QString::number(number);
+  const QString statements[] = {
+      QStringLiteral("UPDATE overpin_records SET reading_value = 1 WHERE number = ") + row,
+      QStringLiteral("UPDATE overpin_records SET part_id = 'P9'"),
+      QStringLiteral("DELETE FROM overpin_records WHERE number = ") + row,
+      QStringLiteral("DELETE FROM overpin_records"),
+      QStringLiteral("INSERT INTO overpin_records (part_id, lot, inspector, machine, note, "
+                     "gear_name, gear_texts, method, measuring_element, reading_text, "
+                     "reading_value, taken_at, station, program_version) VALUES ('', '', '', "
+                     "'', '', '', '', 'over_balls', '', '', 1, '', '', '')"),
+  };
+  for (const QString& statement : statements) {
+    EXPECT_FALSE(database_->Execute(statement).isEmpty()) << statement.toStdString();
+  }
+  if (GetParam() == TestBackend::kPostgresql) {
+    EXPECT_FALSE(database_->Execute(QStringLiteral("TRUNCATE overpin_records")).isEmpty());
+  }
+  const std::vector<Record> listed = Open().History({}, RecordOrder::kTimeOrder);
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed.front().partId, "P1");
+  EXPECT_EQ(listed.front().readingValue, 44.9293);
+}
+
+TEST_P(RecordStoreTest, ADatabaseOfANewerProgramIsRefusedAndLeftAlone) {
+  Open().Add(Reading("P1"));
+  const QString bump = GetParam() == TestBackend::kSqlite
+                           ? QStringLiteral("PRAGMA user_version = 2")
+                           : QStringLiteral("UPDATE overpin_schema SET version = 2");
+  ASSERT_EQ(database_->Execute(bump), QString());
+  QFile file(database_->Path());
+  const QByteArray before = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  file.close();
+
+  const std::optional<RecordsFailure> failure = FailureOf([&] { Open(); });
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->Kind(), RecordsFailureKind::kNewerSchema);
+  EXPECT_EQ(failure->Number(), 2);
+  EXPECT_EQ(failure->Database(), database_->Location());
+
+  if (GetParam() == TestBackend::kSqlite) {
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+  }
+  QString version;
+  const QString read = GetParam() == TestBackend::kSqlite
+                           ? QStringLiteral("PRAGMA user_version")
+                           : QStringLiteral("SELECT version FROM overpin_schema");
+  ASSERT_EQ(database_->Execute(read, &version), QString());
+  EXPECT_EQ(version, QStringLiteral("2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RecordStoreTest,
+                         testing::Values(TestBackend::kSqlite, TestBackend::kPostgresql),
+                         BackendTestName);
+
+}  // namespace
+}  // namespace overpin::records

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QTemporaryDir>
+#include <optional>
+#include <string>
+
+// A database for one test on either back end, and a connection to it that
+// bypasses the records module, as another program (or a person with a SQL
+// shell) would.
+enum class TestBackend { kSqlite, kPostgresql };
+
+std::string BackendName(TestBackend backend);
+
+// Names a case by its back end: "Sqlite", "Postgresql".
+inline std::string BackendTestName(const testing::TestParamInfo<TestBackend>& backend) {
+  return BackendName(backend.param);
+}
+
+// The server the test script started, or nothing when the tests run without
+// one: postgresql://role@127.0.0.1:port/database.
+std::optional<std::string> TestServerUrl();
+
+class TestDatabase {
+ public:
+  // SQLite: a file in a new temporary folder. PostgreSQL: a new database on
+  // the test server, dropped again at the end.
+  explicit TestDatabase(TestBackend backend);
+  ~TestDatabase();
+  TestDatabase(const TestDatabase&) = delete;
+  TestDatabase& operator=(const TestDatabase&) = delete;
+
+  // What RecordStore::Open takes.
+  const std::string& Location() const { return location_; }
+  // SQLite: the file.
+  QString Path() const;
+  const QTemporaryDir& Folder() const { return folder_; }
+
+  // Runs one statement on a connection of its own; the error text, empty
+  // when it succeeded. The first column of the first row, if any, goes to
+  // *answer.
+  QString Execute(const QString& statement, QString* answer = nullptr) const;
+
+ private:
+  TestBackend backend_;
+  QTemporaryDir folder_;
+  std::string databaseName_;
+  std::string location_;
+};
