@@ -28,6 +28,9 @@ constexpr Comparison kComparisons[] = {
     {"BM_FormatResultText", "BM_ToCharsGeneral15", 2.0},
     {"BM_Inspect", "BM_OverPinMeasurement", 6.0},
     {"BM_InspectWithIdealBall", "BM_OverPinMeasurement", 6.0},
+    {"BM_JudgeOverBalls", "BM_InspectExternal", 2.0},
+    {"BM_JudgeSpan", "BM_InspectExternal", 2.0},
+    {"BM_JudgeChordal", "BM_InspectExternal", 2.0},
 };
 
 struct Timing {

@@ -8,14 +8,22 @@ namespace overpin {
 
 using namespace checked;
 
-double RoundToFourDecimals(double value) {
+namespace {
+
+double RoundFractionHalfEven(double value, std::int64_t scale) {
   const std::int64_t whole = Truncate(value);
-  const double scaledFraction = Store((Extended{value} - whole) * 10000);
-  const std::int64_t tenThousandths = RoundHalfEven(scaledFraction);
+  const double scaledFraction = Store((Extended{value} - whole) * scale);
+  const std::int64_t units = RoundHalfEven(scaledFraction);
   // Both parts are stored before they are added, as they always have been.
   const double wholePart = Store(whole);
-  const double fractionPart = Store(Extended(tenThousandths) / 10000);
+  const double fractionPart = Store(Extended(units) / scale);
   return Store(Extended{wholePart} + fractionPart);
 }
+
+}  // namespace
+
+double RoundToFourDecimals(double value) { return RoundFractionHalfEven(value, 10000); }
+
+double RoundToSixDecimals(double value) { return RoundFractionHalfEven(value, 1000000); }
 
 }  // namespace overpin

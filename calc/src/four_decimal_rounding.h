@@ -9,4 +9,11 @@ namespace overpin {
 // EInvalidOp when the value lies outside the int64 range.
 double RoundToFourDecimals(double value);
 
+// The same steps with 1000000 in place of 10000, for a profile shift
+// coefficient, whose sixth decimal still moves the tooth by about a
+// micrometre per millimetre of module: 0.0063745 -> 0.006374,
+// 0.0063755 -> 0.006376, -0.1234565 -> -0.123456 (the scaled fraction is
+// stored as a double before it is rounded, so these count as exact halves).
+double RoundToSixDecimals(double value);
+
 }  // namespace overpin

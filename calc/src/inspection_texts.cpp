@@ -7,6 +7,7 @@
 #include "calc/inspection.h"
 #include "calc/number_text.h"
 #include "floating_point_scope.h"
+#include "inspection_input_from_texts.h"
 
 namespace overpin {
 namespace {
@@ -79,7 +80,7 @@ char32_t PinsListSeparator(char32_t decimalSeparator) {
   return decimalSeparator == U',' ? U';' : U',';
 }
 
-InspectionResult InspectFromTexts(const InspectionTexts& texts, char32_t decimalSeparator) {
+InspectionInput InspectionInputFromTexts(const InspectionTexts& texts, char32_t decimalSeparator) {
   RoundToNearestScope roundToNearest;
   const char32_t separator = decimalSeparator;
   // Statement by statement, so the first text that fails is the one reported.
@@ -102,7 +103,11 @@ InspectionResult InspectFromTexts(const InspectionTexts& texts, char32_t decimal
   }
   input.upperAllowance = OptionalReal(Field::UpperAllowance, texts.upperAllowance, separator);
   input.lowerAllowance = OptionalReal(Field::LowerAllowance, texts.lowerAllowance, separator);
-  return Inspect(input);
+  return input;
+}
+
+InspectionResult InspectFromTexts(const InspectionTexts& texts, char32_t decimalSeparator) {
+  return Inspect(InspectionInputFromTexts(texts, decimalSeparator));
 }
 
 }  // namespace overpin

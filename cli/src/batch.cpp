@@ -12,6 +12,7 @@
 #include "cli/csv_writer.h"
 #include "cli/domain_failure_text.h"
 #include "cli/inspection_text.h"
+#include "cli/reading_sheet.h"
 #include "cli/sheet_columns.h"
 
 namespace overpin::cli {
@@ -136,22 +137,42 @@ std::string WarningsCell(const InspectionResult& result) {
   return cell;
 }
 
+std::string_view ReadingErrorKind(const ReadingFailure& failure) {
+  if (failure.Calc()) return FailureKindName(failure.Calc()->Kind());
+  return IsInputProblem(failure.Problem()) ? "EInputError" : kDomainErrorKind;
+}
+
+// Empty result cells, then the failure's kind and sentence.
+bool RowFailed(std::size_t results, std::string_view kind, std::string message,
+               std::vector<std::string>& appended) {
+  appended.assign(results + 1, std::string());
+  appended.emplace_back(kind);
+  appended.push_back(std::move(message));
+  return false;
+}
+
 // Fills the appended cells of one inspection row; false when it failed.
 bool InspectRow(const std::vector<std::string>& row, const InspectionColumns& columns,
-                char32_t decimalSeparator, std::vector<std::string>& appended) {
-  const std::size_t results = InspectionResultKeys().size();
+                const ReadingColumns& readings, char32_t decimalSeparator,
+                std::vector<std::string>& appended) {
+  const std::size_t results = ResultColumnCount(readings);
   try {
     const InspectionResult result =
-        InspectFromTexts(InspectionTextsOf(row, columns), decimalSeparator);
-    InspectionResultCells(result, decimalSeparator, appended);
+        InspectRowCells(InspectionTextsOf(row, columns), ReadingOfRow(row, readings), readings,
+                        decimalSeparator, appended);
     appended.push_back(WarningsCell(result));
     appended.resize(results + 3);
     return true;
   } catch (const InspectionFailure& failure) {
-    appended.assign(results + 1, std::string());
-    appended.emplace_back(InspectionErrorKind(failure));
-    appended.push_back(InspectionFailureText(failure, decimalSeparator, FieldNaming::Column));
-    return false;
+    return RowFailed(results, InspectionErrorKind(failure),
+                     InspectionFailureText(failure, decimalSeparator, FieldNaming::Column),
+                     appended);
+  } catch (const ReadingFailure& failure) {
+    return RowFailed(results, ReadingErrorKind(failure),
+                     ReadingFailureText(failure, decimalSeparator, FieldNaming::Column),
+                     appended);
+  } catch (const ReadingConflict& conflict) {
+    return RowFailed(results, "EInputError", conflict.what(), appended);
   }
 }
 
@@ -167,14 +188,15 @@ void RequireHeaderWidth(const std::vector<std::string>& cells, std::size_t width
 BatchOutcome ComputeInspectionSheet(CsvReader& reader, std::vector<std::string>& cells,
                                     std::ostream& output, const SheetFormat& format) {
   const InspectionColumns columns = FindInspectionColumns(cells, reader.RecordLine());
+  const ReadingColumns readings = FindReadingColumns(cells, reader.RecordLine());
   const std::size_t width = cells.size();
   std::string record;
-  WriteRecord(output, record, cells, InspectionAppendedColumnNames(), format.delimiter);
+  WriteRecord(output, record, cells, InspectionAppendedColumnNames(readings), format.delimiter);
   std::vector<std::string> appended;
   BatchOutcome outcome = BatchOutcome::AllComputed;
   while (reader.ReadRecord(cells)) {
     RequireHeaderWidth(cells, width, reader.RecordLine());
-    if (!InspectRow(cells, columns, format.decimalSeparator, appended)) {
+    if (!InspectRow(cells, columns, readings, format.decimalSeparator, appended)) {
       outcome = BatchOutcome::SomeFailed;
     }
     WriteRecord(output, record, cells, appended, format.delimiter);

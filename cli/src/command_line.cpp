@@ -57,11 +57,24 @@ constexpr std::array<std::string_view, 8> kGearOptions = {
     "--teeth", "--module", "--diametral-pitch", "--pressure-angle", "--helix-angle",
     "--shift", "--pin",    "--measured"};
 
-constexpr std::array<std::string_view, 7> kInspectionOptions = {
-    "--pins",       "--tip-diameter",    "--root-diameter",  "--face-width",
-    "--span-teeth", "--upper-allowance", "--lower-allowance"};
+constexpr std::array<std::string_view, 9> kInspectionOptions = {
+    "--pins",       "--tip-diameter",    "--root-diameter",   "--face-width",
+    "--span-teeth", "--upper-allowance", "--lower-allowance", "--measured-span",
+    "--measured-chordal"};
 
-constexpr std::array<OptionRule, 21> kOptions = {{
+struct ReadingOption {
+  std::string_view name;
+  ReadingMethod method;
+  std::string CommandLine::*text;
+};
+
+constexpr std::array<ReadingOption, 3> kReadingOptions = {{
+    {"--measured", ReadingMethod::OverBalls, &CommandLine::measured},
+    {"--measured-span", ReadingMethod::Span, &CommandLine::measuredSpan},
+    {"--measured-chordal", ReadingMethod::Chordal, &CommandLine::measuredChordal},
+}};
+
+constexpr std::array<OptionRule, 23> kOptions = {{
     {"--teeth", true, SetGearText<&InspectionTexts::teeth>},
     {"--module", true, SetGearText<&InspectionTexts::module>},
     {"--diametral-pitch", true, SetGearText<&InspectionTexts::diametralPitch>},
@@ -70,6 +83,8 @@ constexpr std::array<OptionRule, 21> kOptions = {{
     {"--shift", true, SetGearText<&InspectionTexts::shift>},
     {"--pin", true, SetGearText<&InspectionTexts::pinDiameter>},
     {"--measured", true, SetText<&CommandLine::measured>},
+    {"--measured-span", true, SetText<&CommandLine::measuredSpan>},
+    {"--measured-chordal", true, SetText<&CommandLine::measuredChordal>},
     {"--suggest-pin", false, SetSuggestPin},
     {"--inspect", false, SetInspect},
     {"--pins", true, SetGearText<&InspectionTexts::pins>},
@@ -195,7 +210,7 @@ class Parser {
   void ChooseInspect() {
     commandLine_.mode = Mode::Inspect;
     Forbid("--suggest-pin", "--inspect: the inspection gives the ideal ball too");
-    Forbid("--measured", "--inspect");
+    ChooseReading();
     if (Seen("--pins")) {
       Forbid("--pin", "--pins: give the pin used or the pins owned");
     }
@@ -204,6 +219,17 @@ class Parser {
     if (Seen("--report") && commandLine_.reportPath.empty()) {
       throw UsageError("--report needs a file name");
     }
+  }
+
+  // At most one reading is judged against the inspection's limits.
+  void ChooseReading() {
+    const ReadingOption* chosen = nullptr;
+    for (const ReadingOption& option : kReadingOptions) {
+      if (!Seen(option.name)) continue;
+      if (chosen) Forbid(option.name, std::string(chosen->name) + ": give one reading");
+      chosen = &option;
+    }
+    if (chosen) commandLine_.reading = MeasuredReading{chosen->method, commandLine_.*chosen->text};
   }
 
   void ChooseBatch() {

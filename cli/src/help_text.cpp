@@ -10,6 +10,7 @@ std::string_view UsageText() {
                    [--pin D | --pins LIST] [--tip-diameter DA] [--root-diameter DF]
                    [--face-width B] [--span-teeth K] [--upper-allowance A --lower-allowance A]
                    [--report FILE.pdf]
+                   [--measured V | --measured-span V | --measured-chordal V]
        overpin-cli --batch FILE [--inspect] [--decimal-separator C] [--delimiter C]
        (--diametral-pitch P may stand in place of --module everywhere)
 Try 'overpin-cli --help' for more.
@@ -76,8 +77,29 @@ Modes:
                                             for the inspector (needs no
                                             display; not in a build without
                                             the windows)
+                         --measured V, --measured-span V, --measured-chordal V
+                                            one reading to judge (over the ball
+                                            used, over the span's k teeth, or
+                                            the chordal thickness at the
+                                            chordal height): after the
+                                            inspection's lines come
+                                            actual_tooth_thickness,
+                                            actual_allowance, actual_shift
+                                            (6 decimals), verdict (accept,
+                                            rework: teeth too thick, reject:
+                                            too thin; with allowances, a
+                                            reading equal to a printed limit
+                                            is accepted), infeed_correction
+                                            (radial feed to the middle of the
+                                            tolerance; positive: cut deeper),
+                                            the equivalent_measurement,
+                                            equivalent_span and
+                                            equivalent_chordal_thickness of
+                                            the same teeth, and a
+                                            "correction: ..." line
                        An internal gear's diameters are negative, like its
-                       measurement; it gets no span and no chords.
+                       measurement; it gets no span and no chords (so only
+                       --measured readings).
                          overpin-cli --inspect --teeth 24 --module 3
                            --pressure-angle 20 --helix-angle 0 --shift 0.4
                            --upper-allowance -0.05 --lower-allowance -0.1
@@ -92,8 +114,10 @@ Modes:
                        pressure_angle, helix_angle, shift, and optionally
                        pin_diameter, pins, tip_diameter, root_diameter,
                        face_width, span_teeth, upper_allowance and
-                       lower_allowance; appended: every result key, warnings,
-                       error_kind, error.
+                       lower_allowance, and at most one reading a row in
+                       measured, measured_span or measured_chordal; appended:
+                       every result key, the judged keys (with a reading
+                       column), warnings, error_kind, error.
                          overpin-cli --batch sheet.csv > results.csv
 
 Number format:
@@ -112,9 +136,10 @@ Exit status:
   1  the calculation failed (in a sheet: at least one row; its error_kind is
      EConvertError, EZeroDivide, EInvalidOp, EOverflow, EDomainError for a
      measured value or pin no gear of these inputs allows, or EInputError for
-     an inspection input out of place); for --inspect: no ball can measure
-  2  usage error, a bad --inspect input (named on standard error), or a sheet
-     that cannot be read, is not CSV or lacks a column
+     an inspection input out of place); for --inspect: no ball can measure,
+     or no such gear gives the reading
+  2  usage error, a bad --inspect input or reading text (named on standard
+     error), or a sheet that cannot be read, is not CSV or lacks a column
   3  the output could not be written
 )";
 }

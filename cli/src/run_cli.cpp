@@ -16,6 +16,7 @@
 #include "cli/domain_failure_text.h"
 #include "cli/help_text.h"
 #include "cli/inspection_text.h"
+#include "cli/reading_text.h"
 #include "cli/utf8_path.h"
 
 namespace overpin::cli {
@@ -72,13 +73,18 @@ int WriteReport(const CommandLine& commandLine, const InspectionResult& result, 
 int RunInspection(const CommandLine& commandLine, char32_t separator,
                   const ReportWriter& reportWriter, std::ostream& output, std::ostream& errors) {
   try {
-    const InspectionResult result = InspectFromTexts(commandLine.gear, separator);
-    output << InspectionReport(result, separator);
+    const InspectionWithReading inspected =
+        InspectWithReading(commandLine.gear, commandLine.reading, separator);
+    output << inspected.report;
     if (commandLine.reportPath.empty()) return kSuccess;
-    return WriteReport(commandLine, result, separator, reportWriter, errors);
+    return WriteReport(commandLine, inspected.inspection, separator, reportWriter, errors);
   } catch (const InspectionFailure& failure) {
     if (failure.Field() != InspectionField::Inputs) errors << "overpin-cli: ";
     errors << InspectionFailureText(failure, separator, FieldNaming::Option) << '\n';
+    return IsInputProblem(failure.Problem()) ? kUsageError : kCalculationFailed;
+  } catch (const ReadingFailure& failure) {
+    errors << "overpin-cli: " << ReadingFailureText(failure, separator, FieldNaming::Option)
+           << '\n';
     return IsInputProblem(failure.Problem()) ? kUsageError : kCalculationFailed;
   }
 }

@@ -86,6 +86,11 @@ InspectionColumns FindInspectionColumns(const std::vector<std::string>& header, 
   return columns;
 }
 
+std::optional<std::size_t> FindOptionalColumn(const std::vector<std::string>& header,
+                                              std::string_view name, std::size_t line) {
+  return FindColumn(header, name, line);
+}
+
 std::vector<std::string> InspectionAppendedColumnNames() {
   std::vector<std::string> names = InspectionResultKeys();
   names.insert(names.end(), {"warnings", "error_kind", "error"});

@@ -43,7 +43,11 @@ inline constexpr const char* kOutputFailedMessage =
 // An inspection sheet (format.inspection) reads the columns named in
 // FindInspectionColumns and appends every result of the inspection, then
 // warnings (the failed checks' sentences joined by "; "), error_kind and
-// error. A row that cannot be inspected gets the calculator's kind for a
+// error. With any of the columns measured, measured_span and
+// measured_chordal, the judged keys (JudgedReadingKeys) come after the
+// results: filled for a row with one reading, empty for a row without; a
+// row with two readings fails with EInputError, a reading no gear of the
+// row gives with EDomainError. A row that cannot be inspected gets the calculator's kind for a
 // number text or arithmetic failure, EInputError for an input that is out
 // of place, or EDomainError when no ball can measure the gear, and a
 // sentence naming the column.

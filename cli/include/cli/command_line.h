@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calc/inspection.h"
+#include "cli/reading_text.h"
 
 namespace overpin::cli {
 
@@ -35,6 +36,9 @@ struct CommandLine {
   // single-gear mode reads the ones it needs, --inspect all of them.
   InspectionTexts gear;
   std::string measured;
+  std::string measuredSpan;                // --measured-span V, with --inspect
+  std::string measuredChordal;             // --measured-chordal V, with --inspect
+  std::optional<MeasuredReading> reading;  // --inspect: the one reading to judge
   std::string reportPath;     // --report FILE: the inspection's report as a PDF
   bool inspectSheet = false;  // --batch with --inspect
   std::string batchPath;      // "-" for standard input
@@ -48,8 +52,9 @@ struct CommandLine {
 // or --version anywhere wins over everything else. --diametral-pitch stands
 // in for --module in every mode. The inspection's options (--pins,
 // --tip-diameter, --root-diameter, --face-width, --span-teeth,
-// --upper-allowance, --lower-allowance) go only with --inspect, and --pins
-// not with --pin. --report FILE (a non-empty path) goes only with --inspect
+// --upper-allowance, --lower-allowance, --measured-span, --measured-chordal)
+// go only with --inspect, and --pins not with --pin. With --inspect, one of
+// --measured, --measured-span and --measured-chordal is the reading to judge. --report FILE (a non-empty path) goes only with --inspect
 // of one gear. Throws UsageError.
 //   --decimal-separator: exactly one UTF-8 character, not a digit, sign,
 //     space, E or e.

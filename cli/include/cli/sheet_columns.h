@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace overpin::cli {
@@ -54,6 +55,11 @@ struct InspectionColumns {
 
 // Reads an inspection sheet's header; throws CsvError like FindSheetColumns.
 InspectionColumns FindInspectionColumns(const std::vector<std::string>& header, std::size_t line);
+
+// Where an optional column stands; throws CsvError on `line` when it
+// appears twice.
+std::optional<std::size_t> FindOptionalColumn(const std::vector<std::string>& header,
+                                              std::string_view name, std::size_t line);
 
 // The inspection's result keys, then warnings, error_kind and error.
 std::vector<std::string> InspectionAppendedColumnNames();

@@ -1,0 +1,121 @@
+#include "calc/reading.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/number_text.h"
+#include "calc/over_pin.h"
+#include "checked_arithmetic.h"
+#include "floating_point_scope.h"
+#include "four_decimal_rounding.h"
+#include "inspected_gear.h"
+#include "inspection_input_from_texts.h"
+#include "reading_shift.h"
+
+namespace overpin {
+
+using namespace checked;
+
+namespace {
+
+double Rounded(Extended value) { return RoundToFourDecimals(Store(value)); }
+
+// A limit exactly as it is printed: its four decimals read back as a typed
+// reading is read, so a reading typed from the drawing compares equal.
+double Printed(double limit) { return ParseRealText(FormatFixedText(limit, 4)); }
+
+// Every reading grows with the gear's own tooth thickness, the internal
+// gear's negative between-pins reading included (it moves towards zero).
+std::optional<Verdict> VerdictOf(double reading, const std::optional<double>& oneLimit,
+                                 const std::optional<double>& otherLimit) {
+  if (!oneLimit || !otherLimit) return std::nullopt;
+  const double low = Printed(std::min(*oneLimit, *otherLimit));
+  const double high = Printed(std::max(*oneLimit, *otherLimit));
+  if (reading > high) return Verdict::Rework;
+  if (reading < low) return Verdict::Reject;
+  return Verdict::Accept;
+}
+
+std::optional<Verdict> VerdictOf(const InspectionResult& limits, ReadingMethod method,
+                                 double reading) {
+  switch (method) {
+    case ReadingMethod::OverBalls:
+      return VerdictOf(reading, limits.measurementMin, limits.measurementMax);
+    case ReadingMethod::Span:
+      return VerdictOf(reading, limits.spanMin, limits.spanMax);
+    case ReadingMethod::Chordal:
+      return VerdictOf(reading, limits.chordalThicknessMin, limits.chordalThicknessMax);
+  }
+  return std::nullopt;
+}
+
+// Delta s_n = 2 Delta r tan alpha_n: a radial feed moves both flanks along
+// their pressure angle.
+std::optional<double> InfeedCorrection(const InspectionInput& input, const InspectedGear& gear,
+                                       Extended actualThickness) {
+  if (!input.upperAllowance || !input.lowerAllowance) return std::nullopt;
+  const Extended thickest =
+      NormalToothThickness(gear, EffectiveShift(gear, input.shift, *input.upperAllowance));
+  const Extended thinnest =
+      NormalToothThickness(gear, EffectiveShift(gear, input.shift, *input.lowerAllowance));
+  const Extended middle = (thickest + thinnest) / 2;
+  return Rounded(Divide(actualThickness - middle, 2 * gear.tanNormal));
+}
+
+void AddEquivalents(const InspectedReadingGear& gear, double shift, JudgedReading& judged) {
+  judged.equivalentMeasurement = MeasurementOverBall(gear, shift);
+  if (IsInternal(gear.gear)) return;
+  judged.equivalentSpan = Rounded(Span(gear.gear, shift, *gear.inspection.spanTeeth));
+  judged.equivalentChordalThickness = Rounded(ChordalThickness(gear.gear, shift));
+}
+
+[[gnu::noinline]] JudgedReading JudgeInRoundToNearest(const InspectionInput& input,
+                                                      InspectionResult inspection,
+                                                      ReadingMethod method, double reading) {
+  if (!std::isfinite(reading)) throw ReadingFailure(method, ReadingProblem::NotFinite);
+  const InspectedGear gear = InspectedGearOf(input);
+  const InspectedReadingGear inspected{input, gear, inspection};
+  const double shift = ShiftOfReading(inspected, method, reading);
+  const Extended thickness = NormalToothThickness(gear, shift);
+  JudgedReading judged;
+  judged.method = method;
+  judged.actualToothThickness = Rounded(thickness);
+  judged.actualAllowance = Rounded(thickness - NormalToothThickness(gear, input.shift));
+  judged.actualShift = RoundToSixDecimals(shift);
+  judged.verdict = VerdictOf(inspection, method, reading);
+  judged.infeedCorrection = InfeedCorrection(input, gear, thickness);
+  AddEquivalents(inspected, shift, judged);
+  judged.inspection = std::move(inspection);
+  return judged;
+}
+
+JudgedReading JudgeInspected(const InspectionInput& input, InspectionResult inspection,
+                             ReadingMethod method, double reading) {
+  RoundToNearestScope roundToNearest;
+  try {
+    return JudgeInRoundToNearest(input, std::move(inspection), method, reading);
+  } catch (const CalcFailure& failure) {
+    throw ReadingFailure(method, ReadingProblem::Arithmetic, failure);
+  }
+}
+
+}  // namespace
+
+JudgedReading JudgeReading(const InspectionInput& input, ReadingMethod method, double reading) {
+  return JudgeInspected(input, Inspect(input), method, reading);
+}
+
+JudgedReading JudgeReadingFromTexts(const InspectionTexts& texts, ReadingMethod method,
+                                    std::string_view readingText, char32_t decimalSeparator) {
+  const InspectionInput input = InspectionInputFromTexts(texts, decimalSeparator);
+  InspectionResult inspection = Inspect(input);
+  double reading = 0;
+  try {
+    reading = ParseRealText(readingText, decimalSeparator);
+  } catch (const CalcFailure& failure) {
+    throw ReadingFailure(method, ReadingProblem::NumberText, failure);
+  }
+  return JudgeInspected(input, std::move(inspection), method, reading);
+}
+
+}  // namespace overpin
