@@ -7,6 +7,7 @@
 
 #include "calc/calc_failure.h"
 #include "calc/inspection.h"
+#include "cli/readings_text.h"
 
 namespace overpin::cli {
 namespace {
@@ -29,7 +30,7 @@ TEST(InspectionReportTest, ListsEveryValueThenTheWarnings) {
   texts.upperAllowance = "-0.05";
   texts.lowerAllowance = "-0.1";
 
-  EXPECT_EQ(InspectionReport(InspectFromTexts(texts), U'.'),
+  EXPECT_EQ(ReadingsText(InspectFromTexts(texts), U'.'),
             "reference_diameter: 72\n"
             "base_diameter: 67.6579\n"
             "tip_diameter: 80.4\n"
@@ -61,7 +62,7 @@ TEST(InspectionReportTest, ListsEveryValueThenTheWarnings) {
 // The ideal ball rounded to four decimals touches a hair inside the
 // contact circle d + 2 x m_n = -120.
 TEST(InspectionReportTest, LeavesOutWhatAnInternalGearHasNot) {
-  const std::string report = InspectionReport(InspectFromTexts(Gear("-40", "0")), U',');
+  const std::string report = ReadingsText(InspectFromTexts(Gear("-40", "0")), U',');
 
   EXPECT_EQ(report,
             "reference_diameter: -120\n"
