@@ -8,12 +8,15 @@
 #include "calc/calculation_request.h"
 #include "calc/domain_failure.h"
 #include "calc/inspection.h"
+#include "calc/inspection_fields.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
 #include "cli/domain_failure_text.h"
 #include "cli/inspection_text.h"
 #include "cli/reading_sheet.h"
+#include "cli/recording.h"
 #include "cli/sheet_columns.h"
+#include "cli/sheet_recorder.h"
 
 namespace overpin::cli {
 namespace {
@@ -99,27 +102,13 @@ void WriteRecord(std::ostream& output, std::string& record, const std::vector<st
   }
 }
 
-std::string OptionalCell(const std::vector<std::string>& row, std::optional<std::size_t> column) {
-  return column ? row[*column] : std::string();
-}
-
 InspectionTexts InspectionTextsOf(const std::vector<std::string>& row,
                                   const InspectionColumns& columns) {
   InspectionTexts texts;
-  texts.teeth = row[columns.teeth];
-  texts.module = OptionalCell(row, columns.module);
-  texts.diametralPitch = OptionalCell(row, columns.diametralPitch);
-  texts.helixAngle = row[columns.helixAngle];
-  texts.pressureAngle = row[columns.pressureAngle];
-  texts.shift = row[columns.shift];
-  texts.pinDiameter = OptionalCell(row, columns.pinDiameter);
-  texts.pins = OptionalCell(row, columns.pins);
-  texts.tipDiameter = OptionalCell(row, columns.tipDiameter);
-  texts.rootDiameter = OptionalCell(row, columns.rootDiameter);
-  texts.faceWidth = OptionalCell(row, columns.faceWidth);
-  texts.spanTeeth = OptionalCell(row, columns.spanTeeth);
-  texts.upperAllowance = OptionalCell(row, columns.upperAllowance);
-  texts.lowerAllowance = OptionalCell(row, columns.lowerAllowance);
+  for (const InspectionFieldInfo& info : kInspectionFields) {
+    const std::optional<std::size_t>& column = columns.fields[InspectionFieldIndex(info.field)];
+    if (column) texts.*info.text = row[*column];
+  }
   return texts;
 }
 
@@ -151,18 +140,37 @@ bool RowFailed(std::size_t results, std::string_view kind, std::string message,
   return false;
 }
 
-// Fills the appended cells of one inspection row; false when it failed.
+// What the row could not give: the first cause's kind, and each value not
+// computed with its cause.
+void AppendUnavailable(const InspectionResult& result, char32_t decimalSeparator,
+                       std::vector<std::string>& appended) {
+  std::string error;
+  for (const UnavailableValue& missing : result.unavailable) {
+    if (!error.empty()) error += "; ";
+    error += UnavailableValueText(missing, decimalSeparator, FieldNaming::Column);
+  }
+  appended.emplace_back(InspectionErrorKind(result.unavailable.front().cause));
+  appended.push_back(std::move(error));
+}
+
+// Fills the appended cells of one inspection row; false when it failed,
+// wholly or in some of its values.
 bool InspectRow(const std::vector<std::string>& row, const InspectionColumns& columns,
                 const ReadingColumns& readings, char32_t decimalSeparator,
-                std::vector<std::string>& appended) {
+                std::vector<std::string>& appended, std::optional<RowInspection>& inspected) {
   const std::size_t results = ResultColumnCount(readings);
+  inspected.reset();
   try {
-    const InspectionResult result =
-        InspectRowCells(InspectionTextsOf(row, columns), ReadingOfRow(row, readings), readings,
-                        decimalSeparator, appended);
+    inspected = InspectRowCells(InspectionTextsOf(row, columns), ReadingOfRow(row, readings),
+                                readings, decimalSeparator, appended);
+    const InspectionResult& result = inspected->inspection;
     appended.push_back(WarningsCell(result));
-    appended.resize(results + 3);
-    return true;
+    if (result.unavailable.empty()) {
+      appended.resize(results + 3);
+      return true;
+    }
+    AppendUnavailable(result, decimalSeparator, appended);
+    return false;
   } catch (const InspectionFailure& failure) {
     return RowFailed(results, InspectionErrorKind(failure),
                      InspectionFailureText(failure, decimalSeparator, FieldNaming::Column),
@@ -176,6 +184,49 @@ bool InspectRow(const std::vector<std::string>& row, const InspectionColumns& co
   }
 }
 
+// Where a recorded sheet gives each row's part, lot, inspector and note.
+struct RecordColumns {
+  std::optional<std::size_t> part, lot, inspector, note;
+};
+
+RecordColumns FindRecordColumns(const std::vector<std::string>& header, std::size_t line) {
+  return {FindOptionalColumn(header, "part", line), FindOptionalColumn(header, "lot", line),
+          FindOptionalColumn(header, "inspector", line),
+          FindOptionalColumn(header, "note", line)};
+}
+
+std::string CellOf(const std::vector<std::string>& row, const std::optional<std::size_t>& column,
+                   const std::string& otherwise = {}) {
+  return column && !row[*column].empty() ? row[*column] : otherwise;
+}
+
+// The record of a judged row, or none. A judged row without a part cannot
+// be kept: it fails, naming the column.
+std::optional<records::Record> RecordOfRow(const std::vector<std::string>& row,
+                                           const InspectionColumns& columns,
+                                           const ReadingColumns& readings,
+                                           const RecordColumns& recordColumns,
+                                           const SheetFormat& format,
+                                           const std::optional<RowInspection>& inspected,
+                                           std::vector<std::string>& appended, bool& computed) {
+  if (!inspected || !inspected->judged) return std::nullopt;
+  RecordOptions options = format.recording->options;
+  options.part = CellOf(row, recordColumns.part);
+  options.lot = CellOf(row, recordColumns.lot);
+  options.inspector = CellOf(row, recordColumns.inspector);
+  options.note = CellOf(row, recordColumns.note);
+  if (options.part.empty()) {
+    std::string& error = appended.back();
+    if (!error.empty()) error += "; ";
+    error += "part: a judged row is recorded with the part's ID";
+    appended[appended.size() - 2] = "EInputError";
+    computed = false;
+    return std::nullopt;
+  }
+  return RecordOfReading(options, InspectionTextsOf(row, columns), *ReadingOfRow(row, readings),
+                         inspected->inspection, *inspected->judged, format.decimalSeparator);
+}
+
 // Every row has as many cells as the header, or the sheet is not a table.
 void RequireHeaderWidth(const std::vector<std::string>& cells, std::size_t width,
                         std::size_t line) {
@@ -187,20 +238,43 @@ void RequireHeaderWidth(const std::vector<std::string>& cells, std::size_t width
 
 BatchOutcome ComputeInspectionSheet(CsvReader& reader, std::vector<std::string>& cells,
                                     std::ostream& output, const SheetFormat& format) {
-  const InspectionColumns columns = FindInspectionColumns(cells, reader.RecordLine());
-  const ReadingColumns readings = FindReadingColumns(cells, reader.RecordLine());
+  const std::size_t line = reader.RecordLine();
+  const InspectionColumns columns = FindInspectionColumns(cells, line);
+  const ReadingColumns readings = FindReadingColumns(cells, line);
+  std::vector<std::string> appendedNames = InspectionAppendedColumnNames(readings);
+  std::optional<RecordColumns> recordColumns;
+  if (format.recording) {
+    appendedNames.emplace_back("record");
+    recordColumns = FindRecordColumns(cells, line);
+  }
+  RequireNoRepeatedColumn(cells, appendedNames, line);
   const std::size_t width = cells.size();
   std::string record;
-  WriteRecord(output, record, cells, InspectionAppendedColumnNames(readings), format.delimiter);
+  WriteRecord(output, record, cells, appendedNames, format.delimiter);
+  std::optional<SheetRecorder> recorder;
+  if (format.recording) {
+    recorder.emplace(*format.recording->store, [&](const std::vector<std::string>& rowCells,
+                                                   const std::vector<std::string>& rowAppended) {
+      WriteRecord(output, record, rowCells, rowAppended, format.delimiter);
+    });
+  }
   std::vector<std::string> appended;
+  std::optional<RowInspection> inspected;
   BatchOutcome outcome = BatchOutcome::AllComputed;
   while (reader.ReadRecord(cells)) {
     RequireHeaderWidth(cells, width, reader.RecordLine());
-    if (!InspectRow(cells, columns, readings, format.decimalSeparator, appended)) {
-      outcome = BatchOutcome::SomeFailed;
+    bool computed =
+        InspectRow(cells, columns, readings, format.decimalSeparator, appended, inspected);
+    if (recorder) {
+      std::optional<records::Record> kept = RecordOfRow(
+          cells, columns, readings, *recordColumns, format, inspected, appended, computed);
+      recorder->Add(cells, appended, std::move(kept));
+    } else {
+      WriteRecord(output, record, cells, appended, format.delimiter);
     }
-    WriteRecord(output, record, cells, appended, format.delimiter);
+    if (!computed) outcome = BatchOutcome::SomeFailed;
   }
+  if (recorder) recorder->Flush();
   return outcome;
 }
 
@@ -213,9 +287,11 @@ BatchOutcome ComputeSheet(CsvReader& reader, std::ostream& output, const SheetFo
     return ComputeInspectionSheet(reader, cells, output, format);
   }
   const SheetColumns columns = FindSheetColumns(cells, reader.RecordLine());
+  const std::vector<std::string> appendedNames = AppendedColumnNames(columns.kind);
+  RequireNoRepeatedColumn(cells, appendedNames, reader.RecordLine());
   const std::size_t width = cells.size();
   std::string record;
-  WriteRecord(output, record, cells, AppendedColumnNames(columns.kind), format.delimiter);
+  WriteRecord(output, record, cells, appendedNames, format.delimiter);
   AppendedCells appended(columns.kind);
   BatchOutcome outcome = BatchOutcome::AllComputed;
   while (reader.ReadRecord(cells)) {

@@ -3,18 +3,24 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <vector>
 
+#include "calc/inspection_fields.h"
 #include "calc/utf8.h"
+#include "cli/field_option.h"
+#include "cli/recording.h"
 
 namespace overpin::cli {
 namespace {
 
 using Applier = void (*)(CommandLine&, std::string_view);
 
+// An option sets an inspection text (`text`) or applies its own rule.
 struct OptionRule {
   std::string_view name;
   bool takesValue;
-  Applier apply;
+  Applier apply = nullptr;
+  std::string InspectionTexts::*text = nullptr;
 };
 
 template <std::string CommandLine::*kMember>
@@ -22,9 +28,20 @@ void SetText(CommandLine& commandLine, std::string_view value) {
   commandLine.*kMember = value;
 }
 
-template <std::string InspectionTexts::*kMember>
-void SetGearText(CommandLine& commandLine, std::string_view value) {
-  commandLine.gear.*kMember = value;
+template <std::string RecordOptions::*kMember>
+void SetRecordText(CommandLine& commandLine, std::string_view value) {
+  commandLine.records.*kMember = value;
+}
+
+template <bool RecordOptions::*kMember>
+void SetRecordFlag(CommandLine& commandLine, std::string_view) {
+  commandLine.records.*kMember = true;
+}
+
+void SetRecords(CommandLine& commandLine, std::string_view) { commandLine.mode = Mode::Records; }
+
+void SetCapability(CommandLine& commandLine, std::string_view) {
+  commandLine.mode = Mode::Capability;
 }
 
 void SetSuggestPin(CommandLine& commandLine, std::string_view) {
@@ -53,15 +70,6 @@ void SetDelimiter(CommandLine& commandLine, std::string_view value) {
   commandLine.delimiter = value[0];
 }
 
-constexpr std::array<std::string_view, 8> kGearOptions = {
-    "--teeth", "--module", "--diametral-pitch", "--pressure-angle", "--helix-angle",
-    "--shift", "--pin",    "--measured"};
-
-constexpr std::array<std::string_view, 9> kInspectionOptions = {
-    "--pins",       "--tip-diameter",    "--root-diameter",   "--face-width",
-    "--span-teeth", "--upper-allowance", "--lower-allowance", "--measured-span",
-    "--measured-chordal"};
-
 struct ReadingOption {
   std::string_view name;
   ReadingMethod method;
@@ -74,39 +82,65 @@ constexpr std::array<ReadingOption, 3> kReadingOptions = {{
     {"--measured-chordal", ReadingMethod::Chordal, &CommandLine::measuredChordal},
 }};
 
-constexpr std::array<OptionRule, 23> kOptions = {{
-    {"--teeth", true, SetGearText<&InspectionTexts::teeth>},
-    {"--module", true, SetGearText<&InspectionTexts::module>},
-    {"--diametral-pitch", true, SetGearText<&InspectionTexts::diametralPitch>},
-    {"--pressure-angle", true, SetGearText<&InspectionTexts::pressureAngle>},
-    {"--helix-angle", true, SetGearText<&InspectionTexts::helixAngle>},
-    {"--shift", true, SetGearText<&InspectionTexts::shift>},
-    {"--pin", true, SetGearText<&InspectionTexts::pinDiameter>},
+// What a stored record carries besides its reading, and the listing's
+// filters.
+constexpr std::array<std::string_view, 8> kRecordTextOptions = {
+    "--part", "--lot", "--inspector", "--machine", "--note", "--gear-name", "--replaces", "--db"};
+
+constexpr std::array<OptionRule, 22> kModeOptions = {{
+    {"--record", false, SetRecordFlag<&RecordOptions::store>},
+    {"--records", false, SetRecords},
+    {"--capability", false, SetCapability},
+    {"--history", false, SetRecordFlag<&RecordOptions::history>},
+    {"--db", true, SetRecordText<&RecordOptions::database>},
+    {"--part", true, SetRecordText<&RecordOptions::part>},
+    {"--lot", true, SetRecordText<&RecordOptions::lot>},
+    {"--inspector", true, SetRecordText<&RecordOptions::inspector>},
+    {"--machine", true, SetRecordText<&RecordOptions::machine>},
+    {"--note", true, SetRecordText<&RecordOptions::note>},
+    {"--gear-name", true, SetRecordText<&RecordOptions::gearName>},
+    {"--replaces", true, SetRecordText<&RecordOptions::replaces>},
+    {"--since", true, SetRecordText<&RecordOptions::since>},
     {"--measured", true, SetText<&CommandLine::measured>},
     {"--measured-span", true, SetText<&CommandLine::measuredSpan>},
     {"--measured-chordal", true, SetText<&CommandLine::measuredChordal>},
     {"--suggest-pin", false, SetSuggestPin},
     {"--inspect", false, SetInspect},
-    {"--pins", true, SetGearText<&InspectionTexts::pins>},
-    {"--tip-diameter", true, SetGearText<&InspectionTexts::tipDiameter>},
-    {"--root-diameter", true, SetGearText<&InspectionTexts::rootDiameter>},
-    {"--face-width", true, SetGearText<&InspectionTexts::faceWidth>},
-    {"--span-teeth", true, SetGearText<&InspectionTexts::spanTeeth>},
-    {"--upper-allowance", true, SetGearText<&InspectionTexts::upperAllowance>},
-    {"--lower-allowance", true, SetGearText<&InspectionTexts::lowerAllowance>},
     {"--report", true, SetText<&CommandLine::reportPath>},
     {"--batch", true, SetText<&CommandLine::batchPath>},
     {"--decimal-separator", true, SetDecimalSeparator},
     {"--delimiter", true, SetDelimiter},
 }};
 
+// Every option: one per inspection field, then the modes' own.
+const std::vector<OptionRule>& Options() {
+  static const std::vector<OptionRule> options = [] {
+    std::vector<OptionRule> rules;
+    for (const InspectionFieldInfo& info : kInspectionFields) {
+      rules.push_back({FieldOptionName(info.field), true, nullptr, info.text});
+    }
+    rules.insert(rules.end(), kModeOptions.begin(), kModeOptions.end());
+    return rules;
+  }();
+  return options;
+}
+
 const OptionRule& FindOption(std::string_view name) {
-  const auto found = std::find_if(kOptions.begin(), kOptions.end(),
+  const std::vector<OptionRule>& options = Options();
+  const auto found = std::find_if(options.begin(), options.end(),
                                   [name](const OptionRule& rule) { return rule.name == name; });
-  if (found == kOptions.end()) {
+  if (found == options.end()) {
     throw UsageError("unknown option '" + std::string(name) + "'");
   }
   return *found;
+}
+
+void Apply(const OptionRule& rule, CommandLine& commandLine, std::string_view value) {
+  if (rule.text) {
+    commandLine.gear.*rule.text = value;
+  } else {
+    rule.apply(commandLine, value);
+  }
 }
 
 bool AsksFor(std::span<const std::string_view> arguments,
@@ -140,17 +174,17 @@ class Parser {
       if (equals != argument.npos) {
         throw UsageError(std::string(rule.name) + " takes no value");
       }
-      rule.apply(commandLine_, {});
+      Apply(rule, commandLine_, {});
       return;
     }
     if (equals != argument.npos) {
-      rule.apply(commandLine_, argument.substr(equals + 1));
+      Apply(rule, commandLine_, argument.substr(equals + 1));
       return;
     }
     if (next_ == arguments_.size()) {
       throw UsageError(std::string(rule.name) + " needs a value");
     }
-    rule.apply(commandLine_, arguments_[next_++]);
+    Apply(rule, commandLine_, arguments_[next_++]);
   }
 
   bool Seen(std::string_view name) const { return seen_.contains(name); }
@@ -180,6 +214,17 @@ class Parser {
   }
 
   void ChooseMode() {
+    if (Seen("--records") || Seen("--capability")) {
+      ChooseRecordsReading();
+      return;
+    }
+    Forbid("--since", "this mode: it filters --records and --capability");
+    Forbid("--history", "this mode: it lists --records");
+    if (!Seen("--record")) {
+      for (const std::string_view name : kRecordTextOptions) {
+        Forbid(name, "this mode: it says what --record stores");
+      }
+    }
     if (Seen("--batch")) {
       ChooseBatch();
       return;
@@ -189,10 +234,15 @@ class Parser {
       ChooseInspect();
       return;
     }
-    for (const std::string_view name : kInspectionOptions) {
-      Forbid(name, "this mode: it is an input of --inspect");
+    for (const InspectionFieldInfo& info : kInspectionFields) {
+      if (!IsCalculatorField(info.field)) {
+        Forbid(FieldOptionName(info.field), "this mode: it is an input of --inspect");
+      }
     }
+    Forbid("--measured-span", "this mode: it is a reading --inspect judges");
+    Forbid("--measured-chordal", "this mode: it is a reading --inspect judges");
     Forbid("--report", "this mode: it writes the report of --inspect");
+    Forbid("--record", "this mode: it stores a reading --inspect judges");
     RequireTeethAndModule();
     if (commandLine_.mode == Mode::SuggestPin) {
       Forbid("--measured", "--suggest-pin");
@@ -211,6 +261,7 @@ class Parser {
     commandLine_.mode = Mode::Inspect;
     Forbid("--suggest-pin", "--inspect: the inspection gives the ideal ball too");
     ChooseReading();
+    ChooseRecord();
     if (Seen("--pins")) {
       Forbid("--pin", "--pins: give the pin used or the pins owned");
     }
@@ -219,6 +270,48 @@ class Parser {
     if (Seen("--report") && commandLine_.reportPath.empty()) {
       throw UsageError("--report needs a file name");
     }
+  }
+
+  // --records or --capability: only which records, and how numbers are
+  // written.
+  void ChooseRecordsReading() {
+    const bool listing = Seen("--records");
+    const std::string_view mode = listing ? "--records" : "--capability";
+    if (listing) Forbid("--capability", "--records: give one of the two");
+    for (const OptionRule& rule : Options()) {
+      if (!IsRecordsReadingOption(rule.name, listing)) {
+        Forbid(rule.name, std::string(mode) + ": it reads the records kept");
+      }
+    }
+    if (!listing) Require({"--gear-name"});
+  }
+
+  static bool IsRecordsReadingOption(std::string_view name, bool listing) {
+    constexpr std::array<std::string_view, 7> kBoth = {
+        "--records", "--capability", "--db", "--gear-name", "--lot", "--since",
+        "--decimal-separator"};
+    constexpr std::array<std::string_view, 3> kListing = {"--part", "--history", "--delimiter"};
+    if (std::find(kBoth.begin(), kBoth.end(), name) != kBoth.end()) return true;
+    return listing && std::find(kListing.begin(), kListing.end(), name) != kListing.end();
+  }
+
+  // --record stores the one judged reading, or a sheet's judged rows.
+  void ChooseRecord() {
+    if (!Seen("--record")) return;
+    if (commandLine_.mode == Mode::Batch) {
+      if (!commandLine_.inspectSheet) Forbid("--record", "--batch without --inspect");
+      for (const std::string_view name : {"--part", "--lot", "--inspector", "--note",
+                                          "--replaces"}) {
+        Forbid(name, "--batch: the sheet's columns give it for each row");
+      }
+      return;
+    }
+    if (!commandLine_.reading) {
+      throw UsageError("--record needs a reading: --measured, --measured-span or --measured-chordal");
+    }
+    Require({"--part"});
+    if (commandLine_.records.part.empty()) throw UsageError("--part needs the part's ID");
+    ReplacedRecord(commandLine_.records.replaces);
   }
 
   // At most one reading is judged against the inspection's limits.
@@ -234,15 +327,18 @@ class Parser {
 
   void ChooseBatch() {
     Forbid("--suggest-pin", "--batch");
-    for (const std::string_view name : kGearOptions) {
-      Forbid(name, "--batch: the sheet gives the gear values");
+    for (const InspectionFieldInfo& info : kInspectionFields) {
+      Forbid(FieldOptionName(info.field), IsCalculatorField(info.field)
+                                              ? "--batch: the sheet gives the gear values"
+                                              : "--batch: the sheet gives the inspection's inputs");
     }
-    for (const std::string_view name : kInspectionOptions) {
-      Forbid(name, "--batch: the sheet gives the inspection's inputs");
+    for (const ReadingOption& option : kReadingOptions) {
+      Forbid(option.name, "--batch: the sheet gives the readings");
     }
     Forbid("--report", "--batch: it writes the report of one gear");
     commandLine_.inspectSheet = Seen("--inspect");
     commandLine_.mode = Mode::Batch;
+    ChooseRecord();
   }
 
   std::span<const std::string_view> arguments_;

@@ -11,7 +11,13 @@ std::string_view UsageText() {
                    [--face-width B] [--span-teeth K] [--upper-allowance A --lower-allowance A]
                    [--report FILE.pdf]
                    [--measured V | --measured-span V | --measured-chordal V]
-       overpin-cli --batch FILE [--inspect] [--decimal-separator C] [--delimiter C]
+                   [--record --part ID [--lot L] [--inspector NAME] [--machine M]
+                    [--note TEXT] [--gear-name NAME] [--replaces N] [--db DB]]
+       overpin-cli --batch FILE [--inspect [--record [--gear-name NAME] [--machine M] [--db DB]]]
+                   [--decimal-separator C] [--delimiter C]
+       overpin-cli --records [--db DB] [--gear-name NAME] [--part ID] [--lot L] [--since DATE]
+                   [--history]
+       overpin-cli --capability --gear-name NAME [--db DB] [--lot L] [--since DATE]
        (--diametral-pitch P may stand in place of --module everywhere)
 Try 'overpin-cli --help' for more.
 )";
@@ -120,6 +126,42 @@ Modes:
                        column), warnings, error_kind, error.
                          overpin-cli --batch sheet.csv > results.csv
 
+Records (every judged reading kept, never changed in place):
+  --record             with --inspect and a reading: store the judged reading
+                       and print "record: N" once it is committed. Needs
+                       --part ID (the part's serial); optional --lot, --inspector,
+                       --machine, --note, --gear-name (a name or drawing number:
+                       the records and their statistics are grouped by it) and
+                       --replaces N (a correction of record N: a new record that
+                       replaces it). With --batch --inspect: every row with a
+                       reading is stored (its part, lot, inspector and note
+                       columns; --gear-name and --machine for all rows), and
+                       a record column gives its number; a row is written
+                       only after its record is committed.
+  --db DB              where the records are: the station's own SQLite file
+                       when not given (~/.local/share/overpin/records.sqlite,
+                       %APPDATA%\overpin\records.sqlite on Windows), another
+                       SQLite file by its path, or a shop's PostgreSQL server as
+                       postgresql://USER@HOST:PORT/DATABASE. The password is never
+                       given here: it comes from PGPASSWORD or ~/.pgpass.
+  --records            write the current records, newest first, as CSV: record,
+                       replaces, replaced_by, part, lot, inspector, machine, note,
+                       gear_name, method, measured_over, reading, the judged
+                       keys, taken_at (UTC), station, program_version, then the
+                       gear's inputs (numbers with "."). Filters: --gear-name,
+                       --part, --lot, --since DATE (ISO 8601, UTC: 2026-12-01
+                       or 2026-12-01T08:00:00Z); --history lists the replaced
+                       records too.
+  --capability         the statistics of a gear's current judged readings in
+                       time order, on their actual tooth thickness: n, mean,
+                       standard_deviation, minimum, maximum, accepted, reworked,
+                       rejected, centre, ucl, lcl, mr_mean, mr_ucl,
+                       sigma_within, cp, cpk, pp, ppk ("key: value"; Cp and Pp
+                       need the drawing's allowances), then one "signal: ..."
+                       line per reading beyond a control limit or in a run of 8
+                       on one side of the centre line. Needs --gear-name and at
+                       least 2 readings; they mean little below about 25.
+
 Number format:
   --decimal-separator C  the decimal separator of every input and output number;
                        one character. Default: the one of the regional settings
@@ -141,6 +183,8 @@ Exit status:
   2  usage error, a bad --inspect input or reading text (named on standard
      error), or a sheet that cannot be read, is not CSV or lacks a column
   3  the output could not be written
+  4  the records could not be opened, read or written (the database is named
+     on standard error); nothing that was not stored is reported as stored
 )";
 }
 

@@ -45,7 +45,7 @@ std::optional<MeasuredReading> ReadingOfRow(const std::vector<std::string>& row,
   return reading;
 }
 
-InspectionResult InspectRowCells(const InspectionTexts& texts,
+RowInspection InspectRowCells(const InspectionTexts& texts,
                                  const std::optional<MeasuredReading>& reading,
                                  const ReadingColumns& columns, char32_t decimalSeparator,
                                  std::vector<std::string>& cells) {
@@ -53,13 +53,14 @@ InspectionResult InspectRowCells(const InspectionTexts& texts,
     InspectionResult inspection = InspectFromTexts(texts, decimalSeparator);
     InspectionResultCells(inspection, decimalSeparator, cells);
     cells.resize(ResultColumnCount(columns));
-    return inspection;
+    return {std::move(inspection), std::nullopt};
   }
   JudgedReading judged =
       JudgeReadingFromTexts(texts, reading->method, reading->text, decimalSeparator);
   InspectionResultCells(judged.inspection, decimalSeparator, cells);
   AppendJudgedReadingCells(judged, decimalSeparator, cells);
-  return std::move(judged.inspection);
+  InspectionResult inspection = std::move(judged.inspection);
+  return {std::move(inspection), std::move(judged)};
 }
 
 std::size_t ResultColumnCount(const ReadingColumns& columns) {

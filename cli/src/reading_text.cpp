@@ -5,6 +5,7 @@
 #include "calc/domain_failure.h"
 #include "calc/number_text.h"
 #include "cli/domain_failure_text.h"
+#include "cli/readings_text.h"
 
 namespace overpin::cli {
 namespace {
@@ -118,14 +119,15 @@ InspectionWithReading InspectWithReading(const InspectionTexts& gear,
                                          char32_t decimalSeparator) {
   if (!reading) {
     InspectionResult inspection = InspectFromTexts(gear, decimalSeparator);
-    std::string report = InspectionReport(inspection, decimalSeparator);
-    return {std::move(inspection), std::move(report)};
+    std::string report = ReadingsText(inspection, decimalSeparator);
+    return {std::move(inspection), std::move(report), std::nullopt};
   }
   JudgedReading judged =
       JudgeReadingFromTexts(gear, reading->method, reading->text, decimalSeparator);
-  std::string report = InspectionReport(judged.inspection, decimalSeparator) +
+  std::string report = ReadingsText(judged.inspection, decimalSeparator) +
                        JudgedReadingReport(judged, decimalSeparator);
-  return {std::move(judged.inspection), std::move(report)};
+  InspectionResult inspection = judged.inspection;
+  return {std::move(inspection), std::move(report), std::move(judged)};
 }
 
 bool IsInputProblem(ReadingProblem problem) {

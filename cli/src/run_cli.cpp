@@ -17,6 +17,9 @@
 #include "cli/help_text.h"
 #include "cli/inspection_text.h"
 #include "cli/reading_text.h"
+#include "cli/recording.h"
+#include "cli/records_session.h"
+#include "records/records_failure.h"
 #include "cli/utf8_path.h"
 
 namespace overpin::cli {
@@ -68,7 +71,11 @@ int WriteReport(const CommandLine& commandLine, const InspectionResult& result, 
   return kOutputFailed;
 }
 
-// Warnings go with the results on standard output: the inspection did
+int FailureStatus(const InspectionFailure& failure) {
+  return IsInputProblem(failure.Problem()) ? kUsageError : kCalculationFailed;
+}
+
+// Warnings and values not computed go with the results on standard output: the inspection did
 // compute, and the person at the bench reads both together.
 int RunInspection(const CommandLine& commandLine, char32_t separator,
                   const ReportWriter& reportWriter, std::ostream& output, std::ostream& errors) {
@@ -76,12 +83,24 @@ int RunInspection(const CommandLine& commandLine, char32_t separator,
     const InspectionWithReading inspected =
         InspectWithReading(commandLine.gear, commandLine.reading, separator);
     output << inspected.report;
-    if (commandLine.reportPath.empty()) return kSuccess;
-    return WriteReport(commandLine, inspected.inspection, separator, reportWriter, errors);
+    const InspectionResult& result = inspected.inspection;
+    const int status =
+        result.unavailable.empty() ? kSuccess : FailureStatus(result.unavailable.front().cause);
+    if (commandLine.records.store) {
+      const int stored = StoreRecord(
+          commandLine.records,
+          RecordOfReading(commandLine.records, commandLine.gear, *commandLine.reading, result,
+                          *inspected.judged, separator),
+          output, errors);
+      if (stored != kSuccess) return stored;
+    }
+    if (commandLine.reportPath.empty()) return status;
+    const int written = WriteReport(commandLine, result, separator, reportWriter, errors);
+    return written == kSuccess ? status : written;
   } catch (const InspectionFailure& failure) {
     if (failure.Field() != InspectionField::Inputs) errors << "overpin-cli: ";
     errors << InspectionFailureText(failure, separator, FieldNaming::Option) << '\n';
-    return IsInputProblem(failure.Problem()) ? kUsageError : kCalculationFailed;
+    return FailureStatus(failure);
   } catch (const ReadingFailure& failure) {
     errors << "overpin-cli: " << ReadingFailureText(failure, separator, FieldNaming::Option)
            << '\n';
@@ -106,10 +125,8 @@ int RunOneGear(GearPrinter print, const CommandLine& gear, char32_t separator, s
   return kCalculationFailed;
 }
 
-int RunSheet(const CommandLine& commandLine, char32_t separator, std::istream& input,
-             std::ostream& output, std::ostream& errors) {
-  const SheetFormat format{commandLine.delimiter.value_or(separator == U',' ? ';' : ','), separator,
-                           commandLine.inspectSheet};
+int RunSheetFrom(std::istream& input, const CommandLine& commandLine, const SheetFormat& format,
+                 std::ostream& output, std::ostream& errors) {
   if (commandLine.batchPath == "-") {
     return static_cast<int>(RunBatch(input, output, errors, format));
   }
@@ -120,6 +137,22 @@ int RunSheet(const CommandLine& commandLine, char32_t separator, std::istream& i
     return static_cast<int>(BatchOutcome::Unreadable);
   }
   return static_cast<int>(RunBatch(file, output, errors, format));
+}
+
+int RunSheet(const CommandLine& commandLine, char32_t separator, std::istream& input,
+             std::ostream& output, std::ostream& errors) {
+  SheetFormat format{commandLine.delimiter.value_or(separator == U',' ? ';' : ','), separator,
+                     commandLine.inspectSheet};
+  if (!commandLine.records.store) return RunSheetFrom(input, commandLine, format, output, errors);
+  try {
+    RecordsSession session(commandLine.records.database);
+    const SheetRecording recording{&session.Store(), commandLine.records};
+    format.recording = &recording;
+    return RunSheetFrom(input, commandLine, format, output, errors);
+  } catch (const records::RecordsFailure& failure) {
+    errors << "overpin-cli: " << failure.what() << "; the sheet stopped there\n";
+    return kRecordsFailed;
+  }
 }
 
 int RunMode(const CommandLine& commandLine, std::istream& input, std::ostream& output,
@@ -139,6 +172,10 @@ int RunMode(const CommandLine& commandLine, std::istream& input, std::ostream& o
       return RunInspection(commandLine, separator, reportWriter, output, errors);
     case Mode::Batch:
       return RunSheet(commandLine, separator, input, output, errors);
+    case Mode::Records:
+      return ListRecords(commandLine, separator, output, errors);
+    case Mode::Capability:
+      return PrintCapability(commandLine, separator, output, errors);
     case Mode::Help:
       output << HelpText();
       return kSuccess;

@@ -226,7 +226,7 @@ TEST(RunCliInspectTest, ReadsPinsWithTheRegionalComma) {
                                "", U',');
 
   EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(Field(run.output, "pin_diameter"), "3,5");
+  EXPECT_EQ(Field(run.output, "pin_diameter"), "3,5000");
   EXPECT_EQ(Field(run.output, "measurement"),
             CalculateFromTexts("20", "2", "0", "20", "0", "3,5", U','));
 }

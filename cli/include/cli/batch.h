@@ -3,12 +3,24 @@
 #include <istream>
 #include <ostream>
 
+#include "cli/command_line.h"
+#include "records/record_store.h"
+
 namespace overpin::cli {
+
+// What --record keeps of an inspection sheet's judged rows: every row's
+// part, lot, inspector and note columns with the options' gear name and
+// machine.
+struct SheetRecording {
+  records::RecordStore* store = nullptr;
+  RecordOptions options;
+};
 
 struct SheetFormat {
   char delimiter = ',';
   char32_t decimalSeparator = U'.';
   bool inspection = false;  // rows are tooth-thickness inspections
+  const SheetRecording* recording = nullptr;  // --record: keep the judged rows
 };
 
 enum class BatchOutcome {

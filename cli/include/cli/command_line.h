@@ -24,8 +24,26 @@ enum class Mode {
   SuggestPin,  // --suggest-pin: the ideal pin and the measurement over it
   Inspect,     // --inspect: the tooth-thickness inspection of one gear
   Batch,       // --batch FILE: a whole sheet (with --inspect: of inspections)
+  Records,     // --records: the kept records as a sheet
+  Capability,  // --capability: the statistics of one gear's records
   Help,
   Version,
+};
+
+// What --record keeps with each judged reading, and which records
+// --records and --capability read. Empty texts are "not given".
+struct RecordOptions {
+  bool store = false;    // --record
+  std::string database;  // --db: "" is the station's own file
+  std::string part;      // --part (required with --record of one gear)
+  std::string lot;
+  std::string inspector;
+  std::string machine;
+  std::string note;
+  std::string gearName;  // --gear-name: a name or drawing number
+  std::string replaces;  // --replaces N: the record this one corrects
+  std::string since;     // --since DATE, for --records and --capability
+  bool history = false;  // --history: the replaced records too
 };
 
 // The gear values stay texts: they are converted later exactly as the
@@ -44,6 +62,7 @@ struct CommandLine {
   std::string batchPath;      // "-" for standard input
   std::optional<char32_t> decimalSeparator;
   std::optional<char> delimiter;
+  RecordOptions records;
 };
 
 // Parses the arguments after the program name. Options take their value as
@@ -55,7 +74,14 @@ struct CommandLine {
 // --upper-allowance, --lower-allowance, --measured-span, --measured-chordal)
 // go only with --inspect, and --pins not with --pin. With --inspect, one of
 // --measured, --measured-span and --measured-chordal is the reading to judge. --report FILE (a non-empty path) goes only with --inspect
-// of one gear. Throws UsageError.
+// of one gear.
+// --record (with --inspect and a reading, or --batch --inspect) stores each
+// judged reading: one gear needs --part and takes --lot, --inspector,
+// --machine, --note, --gear-name, --replaces N; a sheet takes --gear-name and
+// --machine for every row and its part, lot, inspector and note columns.
+// --db goes with --record, --records and --capability. --records takes the
+// filters --gear-name, --part, --lot, --since and --history; --capability
+// needs --gear-name and takes --lot and --since. Throws UsageError.
 //   --decimal-separator: exactly one UTF-8 character, not a digit, sign,
 //     space, E or e.
 //   --delimiter: one ASCII character other than a quote, CR or LF; only

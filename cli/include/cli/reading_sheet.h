@@ -34,11 +34,17 @@ class ReadingConflict : public std::runtime_error {
 std::optional<MeasuredReading> ReadingOfRow(const std::vector<std::string>& row,
                                             const ReadingColumns& columns);
 
+// One row's inspection and, with a reading, its judgement (whose own
+// `inspection` is left empty: it is the one beside it).
+struct RowInspection {
+  InspectionResult inspection;
+  std::optional<JudgedReading> judged;
+};
+
 // The result cells of one row into `cells`: the inspection's, then, when the
 // sheet has reading columns, the judged ones (empty for a row without a
-// reading). Returns the inspection for its warnings. Throws as
-// InspectFromTexts and JudgeReadingFromTexts do.
-InspectionResult InspectRowCells(const InspectionTexts& texts,
+// reading). Throws as InspectFromTexts and JudgeReadingFromTexts do.
+RowInspection InspectRowCells(const InspectionTexts& texts,
                                  const std::optional<MeasuredReading>& reading,
                                  const ReadingColumns& columns, char32_t decimalSeparator,
                                  std::vector<std::string>& cells);

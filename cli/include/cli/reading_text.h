@@ -47,8 +47,9 @@ std::string ReadingFailureText(const ReadingFailure& failure, char32_t decimalSe
 // The inspection of `gear` and, with a reading, its judgement.
 struct InspectionWithReading {
   InspectionResult inspection;
-  // The inspection's report (InspectionReport), then the judged lines.
+  // The inspection's report (ReadingsText), then the judged lines.
   std::string report;
+  std::optional<JudgedReading> judged;  // with a reading
 };
 
 // Throws as InspectFromTexts and JudgeReadingFromTexts do.
