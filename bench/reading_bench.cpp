@@ -26,9 +26,9 @@ overpin::InspectionInput Gear(std::int32_t teeth, double module, double helix, d
   return input;
 }
 
-const std::array<overpin::InspectionInput, 5> kGears = {
-    Gear(20, 2, 0, 0), Gear(21, 2, 0, 0), Gear(30, 3, 15, 0.2), Gear(17, 1.5, 0, 0.1),
-    Gear(50, 4, 20, -0.1)};
+const std::array<overpin::InspectionInput, 5> kGears = {Gear(20, 2, 0, 0), Gear(21, 2, 0, 0),
+                                                        Gear(30, 3, 15, 0.2), Gear(17, 1.5, 0, 0.1),
+                                                        Gear(50, 4, 20, -0.1)};
 
 struct Reading {
   overpin::InspectionInput input;

@@ -77,8 +77,8 @@ std::string Describe(const Request& request) {
   std::string text = std::string(ReadingMethodKey(request.method)) + " z " +
                      std::to_string(input.teeth) + " m " + FormatResultText(input.module) +
                      " beta " + FormatResultText(input.helixAngle) + " alpha " +
-                     FormatResultText(input.pressureAngle) + " x " +
-                     FormatResultText(input.shift) + " offset " + std::to_string(request.offset);
+                     FormatResultText(input.pressureAngle) + " x " + FormatResultText(input.shift) +
+                     " offset " + std::to_string(request.offset);
   if (input.upperAllowance) {
     text += " allowances " + FormatResultText(*input.upperAllowance) + " / " +
             FormatResultText(*input.lowerAllowance);
@@ -151,8 +151,7 @@ void CheckVerdictOf(const Request& request, const JudgedReading& judged, double 
 
 // The drawing's thickness lies between the thicknesses of the two readings
 // half a last digit either side of its printed nominal reading.
-void CheckThicknessRoundTrip(const Request& request, const JudgedReading& judged,
-                             double nominal) {
+void CheckThicknessRoundTrip(const Request& request, const JudgedReading& judged, double nominal) {
   const std::optional<JudgedReading> below = Judge(request, nominal - 0.5e-4);
   const std::optional<JudgedReading> above = Judge(request, nominal + 0.5e-4);
   if (!below || !above) return;
@@ -176,8 +175,7 @@ void Check(const Request& request) {
             "an internal gear has only its over-balls reading", Describe(request));
     return;
   }
-  const double reading =
-      ParseRealText(Printed(*nominal + request.offset / 10000.0));
+  const double reading = ParseRealText(Printed(*nominal + request.offset / 10000.0));
   const std::optional<JudgedReading> judged = Judge(request, reading);
   if (!judged) return;
   const std::optional<double> own = OwnEquivalent(*judged);

@@ -57,10 +57,9 @@ constexpr std::array<std::string_view, 8> kGearOptions = {
     "--teeth", "--module", "--diametral-pitch", "--pressure-angle", "--helix-angle",
     "--shift", "--pin",    "--measured"};
 
-constexpr std::array<std::string_view, 9> kInspectionOptions = {
-    "--pins",       "--tip-diameter",    "--root-diameter",   "--face-width",
-    "--span-teeth", "--upper-allowance", "--lower-allowance", "--measured-span",
-    "--measured-chordal"};
+constexpr std::array<std::string_view, 7> kInspectionOptions = {
+    "--pins",       "--tip-diameter",    "--root-diameter",  "--face-width",
+    "--span-teeth", "--upper-allowance", "--lower-allowance"};
 
 struct ReadingOption {
   std::string_view name;
@@ -192,6 +191,7 @@ class Parser {
     for (const std::string_view name : kInspectionOptions) {
       Forbid(name, "this mode: it is an input of --inspect");
     }
+    ForbidReadingsOfInspect("this mode: it is an input of --inspect");
     Forbid("--report", "this mode: it writes the report of --inspect");
     RequireTeethAndModule();
     if (commandLine_.mode == Mode::SuggestPin) {
@@ -221,6 +221,13 @@ class Parser {
     }
   }
 
+  // --measured has a meaning of its own outside --inspect; the others not.
+  void ForbidReadingsOfInspect(std::string_view reason) const {
+    for (const ReadingOption& option : kReadingOptions) {
+      if (option.method != ReadingMethod::OverBalls) Forbid(option.name, reason);
+    }
+  }
+
   // At most one reading is judged against the inspection's limits.
   void ChooseReading() {
     const ReadingOption* chosen = nullptr;
@@ -240,6 +247,7 @@ class Parser {
     for (const std::string_view name : kInspectionOptions) {
       Forbid(name, "--batch: the sheet gives the inspection's inputs");
     }
+    ForbidReadingsOfInspect("--batch: the sheet gives the inspection's inputs");
     Forbid("--report", "--batch: it writes the report of one gear");
     commandLine_.inspectSheet = Seen("--inspect");
     commandLine_.mode = Mode::Batch;

@@ -9,8 +9,7 @@
 namespace overpin::cli {
 namespace {
 
-std::string LimitClause(const char* side, const std::optional<double>& limit,
-                        char32_t separator) {
+std::string LimitClause(const char* side, const std::optional<double>& limit, char32_t separator) {
   if (!limit) return {};
   return std::string(": it must be ") + side + " than " + FormatFixedText(*limit, 4, separator);
 }

@@ -42,7 +42,7 @@ InspectionInput InputOf(const GearSetup& gear) {
 
 // z 24, m 3, alpha 20, x 0.4, allowances -0.05 / -0.10: the inspection
 // gives s_n 5.5859 (5.5359 / 5.4859), the ideal ball 5.6483 with M 82.5695,
-// k 4 with W 32.8266, and the chordal thickness 5.5805.
+// k 4 with W 32.8266, and the chordal thickness 5.5803.
 const GearSetup kShopGear{24, 3, 0, 20, 0.4, -0.05, -0.1, 5.6483, 4};
 // SDP/SI, "Elements of Metric Gear Technology", Table 10-1 (spur, m 10,
 // z 12, x 0.3: chordal thickness 17.8256) and Table 10-3 (helical normal
@@ -148,7 +148,10 @@ const ReadingMethod kMethods[] = {ReadingMethod::OverBalls, ReadingMethod::Span,
                                   ReadingMethod::Chordal};
 
 TEST(ReadingRoundTripTest, ReadingJudgesBackToTheSameReadingAndThickness) {
-  const GearSetup gears[] = {kShopGear, kSdpSpur, kSdpHelical, kInternal,
+  const GearSetup gears[] = {kShopGear,
+                             kSdpSpur,
+                             kSdpHelical,
+                             kInternal,
                              {17, 1.5, 0, 25, 0.25, {}, {}, 2.75, {}},
                              {43, 2.5, -22.5, 20, -0.3, {}, {}, 4.5, {}},
                              {-61, 3, 12, 20, 0.25, {}, {}, 5, {}}};
@@ -203,9 +206,8 @@ Limits LimitsOf(const InspectionResult& result, ReadingMethod method) {
   switch (method) {
     case ReadingMethod::OverBalls:
       // An internal gear's thinner teeth read farther from zero: measurementMax.
-      return result.geometry.internalGear
-                 ? Limits{*result.measurementMin, *result.measurementMax}
-                 : Limits{*result.measurementMax, *result.measurementMin};
+      return result.geometry.internalGear ? Limits{*result.measurementMin, *result.measurementMax}
+                                          : Limits{*result.measurementMax, *result.measurementMin};
     case ReadingMethod::Span:
       return {*result.spanMax, *result.spanMin};
     case ReadingMethod::Chordal:
@@ -352,8 +354,7 @@ TEST(ReadingFromTextsTest, NamesABadReadingTextAfterTheGearsTexts) {
     EXPECT_EQ(failure.Calc()->Message(), testing::RealMessage("32,79"));
   }
   texts.shift = "2.2";  // beyond pi / (4 tan 20) = 2.158: no tooth space left
-  EXPECT_THROW(JudgeReadingFromTexts(texts, ReadingMethod::Span, "32,79", U'.'),
-               InspectionFailure);
+  EXPECT_THROW(JudgeReadingFromTexts(texts, ReadingMethod::Span, "32,79", U'.'), InspectionFailure);
 }
 
 TEST(ReadingKeysTest, AreStable) {
@@ -361,10 +362,10 @@ TEST(ReadingKeysTest, AreStable) {
   for (const JudgedReadingValue& value : JudgedReadingValues(JudgedReading{})) {
     keys.emplace_back(value.key);
   }
-  EXPECT_EQ(keys, (std::vector<std::string>{"actual_tooth_thickness", "actual_allowance",
-                                            "actual_shift", "verdict", "infeed_correction",
-                                            "equivalent_measurement", "equivalent_span",
-                                            "equivalent_chordal_thickness"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"actual_tooth_thickness", "actual_allowance", "actual_shift",
+                                      "verdict", "infeed_correction", "equivalent_measurement",
+                                      "equivalent_span", "equivalent_chordal_thickness"}));
   EXPECT_EQ(ReadingMethodKey(ReadingMethod::OverBalls), "over_balls");
   EXPECT_EQ(ReadingMethodKey(ReadingMethod::Span), "span");
   EXPECT_EQ(ReadingMethodKey(ReadingMethod::Chordal), "chordal");

@@ -18,7 +18,7 @@
 namespace overpin {
 
 struct CapabilityReading {
-  double toothThickness = 0;      // the actual tooth thickness
+  double toothThickness = 0;       // the actual tooth thickness
   std::optional<Verdict> verdict;  // absent (no allowances): counted nowhere
 };
 
@@ -31,8 +31,8 @@ struct ThicknessLimits {
 enum class ControlRule {
   BeyondControlLimits,  // the point lies above UCL or below LCL
   MovingRangeBeyond,    // the moving range ending at the point lies above the MR chart's UCL
-  RunOfEight,  // the point is the eighth or a later one in a row strictly on one side
-               // of the centre line (a point on the line ends the run)
+  RunOfEight,           // the point is the eighth or a later one in a row strictly on one side
+                        // of the centre line (a point on the line ends the run)
 };
 
 // "beyond_control_limits", "moving_range_beyond", "run_of_eight".

@@ -149,7 +149,6 @@ JudgedReading JudgeReading(const InspectionInput& input, ReadingMethod method, d
 // (its failures first), then the reading as ParseRealText reads it with the
 // same decimal separator (NumberText when it is no number).
 JudgedReading JudgeReadingFromTexts(const InspectionTexts& texts, ReadingMethod method,
-                                    std::string_view readingText,
-                                    char32_t decimalSeparator = U'.');
+                                    std::string_view readingText, char32_t decimalSeparator = U'.');
 
 }  // namespace overpin

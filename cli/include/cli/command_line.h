@@ -36,14 +36,17 @@ struct CommandLine {
   // single-gear mode reads the ones it needs, --inspect all of them.
   InspectionTexts gear;
   std::string measured;
-  std::string measuredSpan;                // --measured-span V, with --inspect
-  std::string measuredChordal;             // --measured-chordal V, with --inspect
-  std::optional<MeasuredReading> reading;  // --inspect: the one reading to judge
   std::string reportPath;     // --report FILE: the inspection's report as a PDF
   bool inspectSheet = false;  // --batch with --inspect
   std::string batchPath;      // "-" for standard input
   std::optional<char32_t> decimalSeparator;
   std::optional<char> delimiter;
+
+  // With --inspect: --measured-span V or --measured-chordal V, and the one
+  // reading to judge (from these or --measured).
+  std::string measuredSpan;
+  std::string measuredChordal;
+  std::optional<MeasuredReading> reading;
 };
 
 // Parses the arguments after the program name. Options take their value as
@@ -54,8 +57,9 @@ struct CommandLine {
 // --tip-diameter, --root-diameter, --face-width, --span-teeth,
 // --upper-allowance, --lower-allowance, --measured-span, --measured-chordal)
 // go only with --inspect, and --pins not with --pin. With --inspect, one of
-// --measured, --measured-span and --measured-chordal is the reading to judge. --report FILE (a non-empty path) goes only with --inspect
-// of one gear. Throws UsageError.
+// --measured, --measured-span and --measured-chordal is the reading to
+// judge. --report FILE (a non-empty path) goes only with --inspect of one
+// gear. Throws UsageError.
 //   --decimal-separator: exactly one UTF-8 character, not a digit, sign,
 //     space, E or e.
 //   --delimiter: one ASCII character other than a quote, CR or LF; only
