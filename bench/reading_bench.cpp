@@ -61,10 +61,10 @@ void BM_InspectExternal(benchmark::State& state) {
 void TimeJudging(benchmark::State& state, overpin::ReadingMethod method) {
   const std::vector<Reading> readings = ReadingsOf(method);
   for (auto _ : state) {
-    for (const Reading& reading : readings) {
-      double value = reading.value;
-      benchmark::DoNotOptimize(value);
-      benchmark::DoNotOptimize(overpin::JudgeReading(reading.input, method, value));
+    for (const Reading& each : readings) {
+      Reading reading = each;
+      benchmark::DoNotOptimize(reading);
+      benchmark::DoNotOptimize(overpin::JudgeReading(reading.input, method, reading.value));
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(readings.size()));
