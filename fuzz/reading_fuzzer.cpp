@@ -86,30 +86,6 @@ std::string Describe(const Request& request) {
   return text;
 }
 
-std::optional<double> NominalReading(const InspectionResult& result, ReadingMethod method) {
-  switch (method) {
-    case ReadingMethod::OverBalls:
-      return result.measurement;
-    case ReadingMethod::Span:
-      return result.span;
-    case ReadingMethod::Chordal:
-      return result.chordalThickness;
-  }
-  return std::nullopt;
-}
-
-std::optional<double> OwnEquivalent(const JudgedReading& judged) {
-  switch (judged.method) {
-    case ReadingMethod::OverBalls:
-      return judged.equivalentMeasurement;
-    case ReadingMethod::Span:
-      return judged.equivalentSpan;
-    case ReadingMethod::Chordal:
-      return judged.equivalentChordalThickness;
-  }
-  return std::nullopt;
-}
-
 std::optional<JudgedReading> Judge(const Request& request, double reading) {
   try {
     return JudgeReading(request.input, request.method, reading);
@@ -125,28 +101,15 @@ std::optional<JudgedReading> Judge(const Request& request, double reading) {
 
 std::string Printed(double value) { return FormatFixedText(value, 4); }
 
-void CheckVerdict(const Request& request, const JudgedReading& judged, double reading,
-                  const std::optional<double>& low, const std::optional<double>& high) {
+void CheckVerdict(const Request& request, const JudgedReading& judged, double reading) {
   Require(judged.verdict.has_value() == request.input.upperAllowance.has_value(),
           "a verdict exactly with allowances", Describe(request));
-  if (!judged.verdict || !low || !high) return;
-  const double printedLow = ParseRealText(Printed(std::min(*low, *high)));
-  const double printedHigh = ParseRealText(Printed(std::max(*low, *high)));
-  const bool within = reading >= printedLow && reading <= printedHigh;
+  const MethodReadings limits = InspectionReadingsOf(judged.inspection, request.method);
+  if (!judged.verdict || !limits.minimum || !limits.maximum) return;
+  const bool within = reading >= ParseRealText(Printed(*limits.minimum)) &&
+                      reading <= ParseRealText(Printed(*limits.maximum));
   Require(within == (*judged.verdict == Verdict::Accept),
           "accepted exactly within the printed limits", Describe(request));
-}
-
-void CheckVerdictOf(const Request& request, const JudgedReading& judged, double reading) {
-  const InspectionResult& r = judged.inspection;
-  switch (request.method) {
-    case ReadingMethod::OverBalls:
-      return CheckVerdict(request, judged, reading, r.measurementMin, r.measurementMax);
-    case ReadingMethod::Span:
-      return CheckVerdict(request, judged, reading, r.spanMin, r.spanMax);
-    case ReadingMethod::Chordal:
-      return CheckVerdict(request, judged, reading, r.chordalThicknessMin, r.chordalThicknessMax);
-  }
 }
 
 // The drawing's thickness lies between the thicknesses of the two readings
@@ -169,7 +132,7 @@ void Check(const Request& request) {
   } catch (const InspectionFailure&) {
     return;
   }
-  const std::optional<double> nominal = NominalReading(inspection, request.method);
+  const std::optional<double> nominal = InspectionReadingsOf(inspection, request.method).nominal;
   if (!nominal) {
     Require(!Judge(request, inspection.measurement),
             "an internal gear has only its over-balls reading", Describe(request));
@@ -178,10 +141,10 @@ void Check(const Request& request) {
   const double reading = ParseRealText(Printed(*nominal + request.offset / 10000.0));
   const std::optional<JudgedReading> judged = Judge(request, reading);
   if (!judged) return;
-  const std::optional<double> own = OwnEquivalent(*judged);
+  const std::optional<double> own = EquivalentReading(*judged, request.method);
   Require(own && Printed(*own) == Printed(reading),
           "the judged teeth read back as the reading, to its last digit", Describe(request));
-  CheckVerdictOf(request, *judged, reading);
+  CheckVerdict(request, *judged, reading);
   if (request.offset == 0) CheckThicknessRoundTrip(request, *judged, reading);
 }
 

@@ -120,30 +120,6 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, JudgedExampleTest, ::testing::ValuesIn(
 // own printed nominal reading), and that reading judges back to teeth that
 // read the same to the last digit.
 
-std::optional<double> NominalReading(const InspectionResult& result, ReadingMethod method) {
-  switch (method) {
-    case ReadingMethod::OverBalls:
-      return result.measurement;
-    case ReadingMethod::Span:
-      return result.span;
-    case ReadingMethod::Chordal:
-      return result.chordalThickness;
-  }
-  return std::nullopt;
-}
-
-std::optional<double> OwnEquivalent(const JudgedReading& judged) {
-  switch (judged.method) {
-    case ReadingMethod::OverBalls:
-      return judged.equivalentMeasurement;
-    case ReadingMethod::Span:
-      return judged.equivalentSpan;
-    case ReadingMethod::Chordal:
-      return judged.equivalentChordalThickness;
-  }
-  return std::nullopt;
-}
-
 const ReadingMethod kMethods[] = {ReadingMethod::OverBalls, ReadingMethod::Span,
                                   ReadingMethod::Chordal};
 
@@ -161,12 +137,12 @@ TEST(ReadingRoundTripTest, ReadingJudgesBackToTheSameReadingAndThickness) {
       input.shift = shift;
       const InspectionResult nominal = Inspect(input);
       for (const ReadingMethod method : kMethods) {
-        const std::optional<double> reading = NominalReading(nominal, method);
+        const std::optional<double> reading = InspectionReadingsOf(nominal, method).nominal;
         if (!reading) continue;
         const JudgedReading judged = JudgeReading(input, method, *reading);
         SCOPED_TRACE(std::string(ReadingMethodKey(method)) + " z " + std::to_string(gear.teeth) +
                      " x " + std::to_string(shift));
-        EXPECT_EQ(Shown(OwnEquivalent(judged)), Shown(reading));
+        EXPECT_EQ(Shown(EquivalentReading(judged, method)), Shown(reading));
         // The reading moves at least 0.9 times as fast as s_n on these
         // gears, so its half digit and the two roundings leave the printed
         // thicknesses at most one unit of the last digit apart.

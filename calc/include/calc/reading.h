@@ -62,6 +62,22 @@ struct JudgedReading {
   std::optional<double> equivalentChordalThickness;
 };
 
+// What the inspection prints for one method: its nominal reading and
+// limits, absent where it has none (limits without allowances; span and
+// chordal thickness of an internal gear, where all three are absent).
+// `minimum` is the smaller number: for an internal gear's negative
+// between-pins reading that is measurementMax, the thinnest teeth.
+struct MethodReadings {
+  std::optional<double> nominal;
+  std::optional<double> minimum;
+  std::optional<double> maximum;
+};
+
+MethodReadings InspectionReadingsOf(const InspectionResult& result, ReadingMethod method);
+
+// The equivalent reading of `method` in `judged`.
+std::optional<double> EquivalentReading(const JudgedReading& judged, ReadingMethod method);
+
 // A judged value by its stable key; `verdict` carries its key as `word`
 // instead of a number.
 struct JudgedReadingValue {
