@@ -135,6 +135,11 @@ std::optional<double> Shown(std::optional<double> value) {
 
 }  // namespace
 
+std::optional<ThicknessLimits> ThicknessLimitsOf(const InspectionResult& inspection) {
+  if (!inspection.toothThicknessMin || !inspection.toothThicknessMax) return std::nullopt;
+  return ThicknessLimits{*inspection.toothThicknessMin, *inspection.toothThicknessMax};
+}
+
 std::string_view ControlRuleKey(ControlRule rule) {
   switch (rule) {
     case ControlRule::BeyondControlLimits:

@@ -162,5 +162,21 @@ TEST(CapabilityTest, APointOnTheCentreLineEndsARun) {
   EXPECT_EQ(runs, std::vector<std::size_t>{15});
 }
 
+TEST(CapabilityTest, LimitsAreTheInspectionsPrintedThicknessLimits) {
+  InspectionInput input;
+  input.teeth = 24;
+  input.module = 3;
+  input.pressureAngle = 20;
+  input.shift = 0.4;
+  EXPECT_FALSE(ThicknessLimitsOf(Inspect(input)));
+  input.upperAllowance = -0.05;
+  input.lowerAllowance = -0.1;
+  // s_n = 3 (pi / 2 + 0.8 tan 20) = 5.5859 and the allowances.
+  const std::optional<ThicknessLimits> limits = ThicknessLimitsOf(Inspect(input));
+  ASSERT_TRUE(limits);
+  EXPECT_EQ(FormatResultText(limits->lower), "5.4859");
+  EXPECT_EQ(FormatResultText(limits->upper), "5.5359");
+}
+
 }  // namespace
 }  // namespace overpin

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/inspection.h"
 #include "calc/reading.h"
 
 namespace overpin {
@@ -26,6 +27,9 @@ struct ThicknessLimits {
   double lower = 0;  // LSL
   double upper = 0;  // USL
 };
+
+// The printed thickness limits of an inspection, absent without allowances.
+std::optional<ThicknessLimits> ThicknessLimitsOf(const InspectionResult& inspection);
 
 // Which rule flags a point.
 enum class ControlRule {
