@@ -342,12 +342,23 @@ TEST(ReadingKeysTest, AreStable) {
             (std::vector<std::string>{"actual_tooth_thickness", "actual_allowance", "actual_shift",
                                       "verdict", "infeed_correction", "equivalent_measurement",
                                       "equivalent_span", "equivalent_chordal_thickness"}));
-  EXPECT_EQ(ReadingMethodKey(ReadingMethod::OverBalls), "over_balls");
-  EXPECT_EQ(ReadingMethodKey(ReadingMethod::Span), "span");
-  EXPECT_EQ(ReadingMethodKey(ReadingMethod::Chordal), "chordal");
-  EXPECT_EQ(VerdictKey(Verdict::Accept), "accept");
-  EXPECT_EQ(VerdictKey(Verdict::Rework), "rework");
-  EXPECT_EQ(VerdictKey(Verdict::Reject), "reject");
+  const std::pair<ReadingMethod, std::string_view> methods[] = {
+      {ReadingMethod::OverBalls, "over_balls"},
+      {ReadingMethod::Span, "span"},
+      {ReadingMethod::Chordal, "chordal"}};
+  for (const auto& [method, key] : methods) {
+    EXPECT_EQ(ReadingMethodKey(method), key);
+    EXPECT_EQ(ReadingMethodOfKey(key), method);
+  }
+  const std::pair<Verdict, std::string_view> verdicts[] = {
+      {Verdict::Accept, "accept"}, {Verdict::Rework, "rework"}, {Verdict::Reject, "reject"}};
+  for (const auto& [verdict, key] : verdicts) {
+    EXPECT_EQ(VerdictKey(verdict), key);
+    EXPECT_EQ(VerdictOfKey(key), verdict);
+  }
+  for (const std::string_view other : {"", "Span", "accepted", "over balls"}) {
+    EXPECT_FALSE(ReadingMethodOfKey(other) || VerdictOfKey(other)) << other;
+  }
 }
 
 }  // namespace

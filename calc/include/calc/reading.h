@@ -28,6 +28,9 @@ enum class ReadingMethod {
 // "over_balls", "span", "chordal": stable keys, not words for people.
 std::string_view ReadingMethodKey(ReadingMethod method);
 
+// The method a key names (as stored in a record); absent for any other text.
+std::optional<ReadingMethod> ReadingMethodOfKey(std::string_view key);
+
 enum class Verdict {
   Accept,  // within the printed limits of the reading's method, both included
   Rework,  // teeth thicker than allowed: the cutter can take more
@@ -36,6 +39,9 @@ enum class Verdict {
 
 // "accept", "rework", "reject".
 std::string_view VerdictKey(Verdict verdict);
+
+// The verdict a key names; absent for any other text.
+std::optional<Verdict> VerdictOfKey(std::string_view key);
 
 // Every value to four decimals (RoundToFourDecimals, ties to even) but the
 // shift, to six (RoundToSixDecimals).
