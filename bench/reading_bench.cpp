@@ -26,9 +26,9 @@ overpin::InspectionInput Gear(std::int32_t teeth, double module, double helix, d
   return input;
 }
 
-const std::array<overpin::InspectionInput, 5> kGears = {
-    Gear(20, 2, 0, 0), Gear(21, 2, 0, 0), Gear(30, 3, 15, 0.2), Gear(17, 1.5, 0, 0.1),
-    Gear(50, 4, 20, -0.1)};
+const std::array<overpin::InspectionInput, 5> kGears = {Gear(20, 2, 0, 0), Gear(21, 2, 0, 0),
+                                                        Gear(30, 3, 15, 0.2), Gear(17, 1.5, 0, 0.1),
+                                                        Gear(50, 4, 20, -0.1)};
 
 struct Reading {
   overpin::InspectionInput input;
@@ -61,10 +61,10 @@ void BM_InspectExternal(benchmark::State& state) {
 void TimeJudging(benchmark::State& state, overpin::ReadingMethod method) {
   const std::vector<Reading> readings = ReadingsOf(method);
   for (auto _ : state) {
-    for (const Reading& reading : readings) {
-      double value = reading.value;
-      benchmark::DoNotOptimize(value);
-      benchmark::DoNotOptimize(overpin::JudgeReading(reading.input, method, value));
+    for (const Reading& each : readings) {
+      Reading reading = each;
+      benchmark::DoNotOptimize(reading);
+      benchmark::DoNotOptimize(overpin::JudgeReading(reading.input, method, reading.value));
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(readings.size()));

@@ -41,8 +41,7 @@ void AddSpread(std::span<const CapabilityReading> readings, Capability& figures)
     squares += deviation * deviation;
   }
   const auto [lowest, highest] = std::minmax_element(
-      readings.begin(), readings.end(),
-      [](const CapabilityReading& a, const CapabilityReading& b) {
+      readings.begin(), readings.end(), [](const CapabilityReading& a, const CapabilityReading& b) {
         return a.toothThickness < b.toothThickness;
       });
   figures.n = readings.size();
@@ -92,8 +91,8 @@ void CapabilityIndices(const ThicknessLimits& limits, double mean, double sigma,
                        std::optional<double>& potential, std::optional<double>& centred) {
   const Wide spread = 3 * Wide{sigma};
   potential = static_cast<double>((Wide{limits.upper} - limits.lower) / (2 * spread));
-  centred = static_cast<double>(std::min(Wide{limits.upper} - mean, Wide{mean} - limits.lower) /
-                                spread);
+  centred =
+      static_cast<double>(std::min(Wide{limits.upper} - mean, Wide{mean} - limits.lower) / spread);
 }
 
 void AddIndices(const std::optional<ThicknessLimits>& limits, Capability& figures) {
@@ -135,6 +134,11 @@ std::optional<double> Shown(std::optional<double> value) {
 }
 
 }  // namespace
+
+std::optional<ThicknessLimits> ThicknessLimitsOf(const InspectionResult& inspection) {
+  if (!inspection.toothThicknessMin || !inspection.toothThicknessMax) return std::nullopt;
+  return ThicknessLimits{*inspection.toothThicknessMin, *inspection.toothThicknessMax};
+}
 
 std::string_view ControlRuleKey(ControlRule rule) {
   switch (rule) {

@@ -28,6 +28,21 @@ std::string_view VerdictKey(Verdict verdict) {
   return {};
 }
 
+std::optional<ReadingMethod> ReadingMethodOfKey(std::string_view key) {
+  for (const ReadingMethod method :
+       {ReadingMethod::OverBalls, ReadingMethod::Span, ReadingMethod::Chordal}) {
+    if (ReadingMethodKey(method) == key) return method;
+  }
+  return std::nullopt;
+}
+
+std::optional<Verdict> VerdictOfKey(std::string_view key) {
+  for (const Verdict verdict : {Verdict::Accept, Verdict::Rework, Verdict::Reject}) {
+    if (VerdictKey(verdict) == key) return verdict;
+  }
+  return std::nullopt;
+}
+
 std::string_view ReadingProblemKey(ReadingProblem problem) {
   switch (problem) {
     case ReadingProblem::NumberText:
@@ -67,7 +82,7 @@ std::array<JudgedReadingValue, kJudgedReadingValueCount> JudgedReadingValues(
   return {{
       {"actual_tooth_thickness", judged.actualToothThickness, {}},
       {"actual_allowance", judged.actualAllowance, {}},
-      {"actual_shift", judged.actualShift, {}},
+      {"actual_shift", judged.actualShift, {}, ResultPrecision::SixDecimals},
       {"verdict", std::nullopt, judged.verdict ? VerdictKey(*judged.verdict) : ""},
       {"infeed_correction", judged.infeedCorrection, {}},
       {"equivalent_measurement", judged.equivalentMeasurement, {}},

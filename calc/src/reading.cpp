@@ -26,27 +26,13 @@ double Printed(double limit) { return ParseRealText(FormatFixedText(limit, 4)); 
 
 // Every reading grows with the gear's own tooth thickness, the internal
 // gear's negative between-pins reading included (it moves towards zero).
-std::optional<Verdict> VerdictOf(double reading, const std::optional<double>& oneLimit,
-                                 const std::optional<double>& otherLimit) {
-  if (!oneLimit || !otherLimit) return std::nullopt;
-  const double low = Printed(std::min(*oneLimit, *otherLimit));
-  const double high = Printed(std::max(*oneLimit, *otherLimit));
-  if (reading > high) return Verdict::Rework;
-  if (reading < low) return Verdict::Reject;
-  return Verdict::Accept;
-}
-
 std::optional<Verdict> VerdictOf(const InspectionResult& limits, ReadingMethod method,
                                  double reading) {
-  switch (method) {
-    case ReadingMethod::OverBalls:
-      return VerdictOf(reading, limits.measurementMin, limits.measurementMax);
-    case ReadingMethod::Span:
-      return VerdictOf(reading, limits.spanMin, limits.spanMax);
-    case ReadingMethod::Chordal:
-      return VerdictOf(reading, limits.chordalThicknessMin, limits.chordalThicknessMax);
-  }
-  return std::nullopt;
+  const MethodReadings printed = InspectionReadingsOf(limits, method);
+  if (!printed.minimum || !printed.maximum) return std::nullopt;
+  if (reading > Printed(*printed.maximum)) return Verdict::Rework;
+  if (reading < Printed(*printed.minimum)) return Verdict::Reject;
+  return Verdict::Accept;
 }
 
 // Delta s_n = 2 Delta r tan alpha_n: a radial feed moves both flanks along
@@ -100,6 +86,42 @@ JudgedReading JudgeInspected(const InspectionInput& input, InspectionResult insp
 }
 
 }  // namespace
+
+MethodReadings InspectionReadingsOf(const InspectionResult& result, ReadingMethod method) {
+  const auto ordered = [](double nominal, const std::optional<double>& one,
+                          const std::optional<double>& other) {
+    MethodReadings readings{nominal, {}, {}};
+    if (one && other) {
+      readings.minimum = std::min(*one, *other);
+      readings.maximum = std::max(*one, *other);
+    }
+    return readings;
+  };
+  switch (method) {
+    case ReadingMethod::OverBalls:
+      return ordered(result.measurement, result.measurementMin, result.measurementMax);
+    case ReadingMethod::Span:
+      if (!result.span) return {};
+      return ordered(*result.span, result.spanMin, result.spanMax);
+    case ReadingMethod::Chordal:
+      if (!result.chordalThickness) return {};
+      return ordered(*result.chordalThickness, result.chordalThicknessMin,
+                     result.chordalThicknessMax);
+  }
+  return {};
+}
+
+std::optional<double> EquivalentReading(const JudgedReading& judged, ReadingMethod method) {
+  switch (method) {
+    case ReadingMethod::OverBalls:
+      return judged.equivalentMeasurement;
+    case ReadingMethod::Span:
+      return judged.equivalentSpan;
+    case ReadingMethod::Chordal:
+      return judged.equivalentChordalThickness;
+  }
+  return std::nullopt;
+}
 
 JudgedReading JudgeReading(const InspectionInput& input, ReadingMethod method, double reading) {
   return JudgeInspected(input, Inspect(input), method, reading);

@@ -20,6 +20,8 @@ std::string FormatWithPrecision(double value, ResultPrecision precision,
   switch (precision) {
     case ResultPrecision::FourDecimals:
       return FormatFixedText(value, 4, decimalSeparator);
+    case ResultPrecision::SixDecimals:
+      return FormatFixedText(value, 6, decimalSeparator);
     case ResultPrecision::Integer:
       return FormatFixedText(value, 0, decimalSeparator);
     case ResultPrecision::AtLeastFourDecimals:

@@ -177,8 +177,7 @@ bool InspectRow(const std::vector<std::string>& row, const InspectionColumns& co
                      appended);
   } catch (const ReadingFailure& failure) {
     return RowFailed(results, ReadingErrorKind(failure),
-                     ReadingFailureText(failure, decimalSeparator, FieldNaming::Column),
-                     appended);
+                     ReadingFailureText(failure, decimalSeparator, FieldNaming::Column), appended);
   } catch (const ReadingConflict& conflict) {
     return RowFailed(results, "EInputError", conflict.what(), appended);
   }

@@ -239,8 +239,7 @@ class Parser {
         Forbid(FieldOptionName(info.field), "this mode: it is an input of --inspect");
       }
     }
-    Forbid("--measured-span", "this mode: it is a reading --inspect judges");
-    Forbid("--measured-chordal", "this mode: it is a reading --inspect judges");
+    ForbidReadingsOfInspect("this mode: it is an input of --inspect");
     Forbid("--report", "this mode: it writes the report of --inspect");
     Forbid("--record", "this mode: it stores a reading --inspect judges");
     RequireTeethAndModule();
@@ -314,6 +313,13 @@ class Parser {
     ReplacedRecord(commandLine_.records.replaces);
   }
 
+  // --measured has a meaning of its own outside --inspect; the others not.
+  void ForbidReadingsOfInspect(std::string_view reason) const {
+    for (const ReadingOption& option : kReadingOptions) {
+      if (option.method != ReadingMethod::OverBalls) Forbid(option.name, reason);
+    }
+  }
+
   // At most one reading is judged against the inspection's limits.
   void ChooseReading() {
     const ReadingOption* chosen = nullptr;
@@ -332,9 +338,8 @@ class Parser {
                                               ? "--batch: the sheet gives the gear values"
                                               : "--batch: the sheet gives the inspection's inputs");
     }
-    for (const ReadingOption& option : kReadingOptions) {
-      Forbid(option.name, "--batch: the sheet gives the readings");
-    }
+    Forbid("--measured", "--batch: the sheet gives the gear values");
+    ForbidReadingsOfInspect("--batch: the sheet gives the inspection's inputs");
     Forbid("--report", "--batch: it writes the report of one gear");
     commandLine_.inspectSheet = Seen("--inspect");
     commandLine_.mode = Mode::Batch;

@@ -4,14 +4,14 @@
 
 #include "calc/domain_failure.h"
 #include "calc/number_text.h"
+#include "calc/result_precision.h"
 #include "cli/domain_failure_text.h"
 #include "cli/readings_text.h"
 
 namespace overpin::cli {
 namespace {
 
-std::string LimitClause(const char* side, const std::optional<double>& limit,
-                        char32_t separator) {
+std::string LimitClause(const char* side, const std::optional<double>& limit, char32_t separator) {
   if (!limit) return {};
   return std::string(": it must be ") + side + " than " + FormatFixedText(*limit, 4, separator);
 }
@@ -55,7 +55,8 @@ std::string CorrectionLine(const JudgedReading& judged, char32_t separator) {
   if (!judged.infeedCorrection || *judged.infeedCorrection == 0) return {};
   const double feed = *judged.infeedCorrection;
   const bool inwards = (feed > 0) != judged.inspection.geometry.internalGear;
-  const std::string distance = FormatResultText(std::fabs(feed), separator);
+  const std::string distance =
+      FormatWithPrecision(std::fabs(feed), ResultPrecision::FourDecimals, separator);
   const char* where = inwards ? " (towards the gear's axis)" : " (away from the gear's axis)";
   if (feed > 0) return "correction: feed the cutter " + distance + " deeper" + where + '\n';
   return "correction: the teeth are thinner than the middle of their tolerance; set the cutter " +
@@ -91,7 +92,7 @@ const std::vector<std::string>& JudgedReadingKeys() {
 void AppendJudgedReadingCells(const JudgedReading& judged, char32_t decimalSeparator,
                               std::vector<std::string>& cells) {
   for (const JudgedReadingValue& value : JudgedReadingValues(judged)) {
-    cells.push_back(value.value ? FormatResultText(*value.value, decimalSeparator)
+    cells.push_back(value.value ? FormatWithPrecision(*value.value, value.precision, decimalSeparator)
                                 : std::string(value.word));
   }
 }
@@ -102,7 +103,8 @@ std::string JudgedReadingReport(const JudgedReading& judged, char32_t decimalSep
     if (!value.value && value.word.empty()) continue;
     report += value.key;
     report += ": ";
-    report += value.value ? FormatResultText(*value.value, decimalSeparator) : value.word;
+    report += value.value ? FormatWithPrecision(*value.value, value.precision, decimalSeparator)
+                          : value.word;
     report += '\n';
   }
   return report + CorrectionLine(judged, decimalSeparator);

@@ -83,7 +83,9 @@ int StoreRecord(const RecordOptions& options, const records::Record& record,
                 std::ostream& output, std::ostream& errors) {
   try {
     RecordsSession session(options.database);
-    output << "record: " << session.Store().Add(record) << '\n';
+    // Nothing of the line is written before the commit has succeeded.
+    const std::int64_t number = session.Store().Add(record);
+    output << "record: " << number << '\n';
     return 0;
   } catch (const records::RecordsFailure& failure) {
     errors << "overpin-cli: " << failure.what() << '\n';

@@ -5,6 +5,7 @@
 #include "calc/number_text.h"
 #include "calc/result_precision.h"
 #include "cli/csv_writer.h"
+#include "cli/reading_text.h"
 #include "cli/recording.h"
 #include "cli/records_session.h"
 #include "records/gear_json.h"
@@ -16,32 +17,36 @@ namespace {
 using records::Record;
 
 // The columns before the gear's texts, which follow under their field keys.
-constexpr std::array<std::string_view, 23> kRecordColumns = {
-    "record",          "replaces",
-    "replaced_by",     "part",
-    "lot",             "inspector",
-    "machine",         "note",
-    "gear_name",       "method",
-    "measured_over",   "reading",
-    "actual_tooth_thickness", "actual_allowance",
-    "actual_shift",    "verdict",
-    "infeed_correction",      "equivalent_measurement",
-    "equivalent_span", "equivalent_chordal_thickness",
-    "taken_at",        "station",
-    "program_version"};
+// The columns before the judged keys (JudgedReadingKeys), and after them;
+// the gear's texts follow under their field keys.
+constexpr std::array<std::string_view, 12> kLeadingColumns = {
+    "record", "replaces", "replaced_by", "part",   "lot",           "inspector",
+    "machine", "note",    "gear_name",   "method", "measured_over", "reading"};
+constexpr std::array<std::string_view, 3> kTrailingColumns = {"taken_at", "station",
+                                                              "program_version"};
 
 std::string NumberCell(const std::optional<std::int64_t>& number) {
   return number ? std::to_string(*number) : std::string();
 }
 
-std::string LengthCell(const std::optional<double>& value, char32_t separator) {
-  return value ? FormatWithPrecision(*value, ResultPrecision::FourDecimals, separator)
-               : std::string();
-}
-
-// Six decimals, as the judging rounds the shift.
-std::string ShiftCell(const std::optional<double>& value, char32_t separator) {
-  return value ? FormatFixedText(*value, 6, separator) : std::string();
+// The judged values as the judging writes them; a record holds all of them
+// or, written by another program, none.
+void AppendJudgedCells(const Record& record, char32_t separator,
+                       std::vector<std::string>& cells) {
+  if (!record.actualToothThickness || !record.actualAllowance || !record.actualShift) {
+    cells.resize(cells.size() + JudgedReadingKeys().size());
+    return;
+  }
+  JudgedReading judged;
+  judged.actualToothThickness = *record.actualToothThickness;
+  judged.actualAllowance = *record.actualAllowance;
+  judged.actualShift = *record.actualShift;
+  if (record.verdict) judged.verdict = VerdictOfKey(records::VerdictKey(*record.verdict));
+  judged.infeedCorrection = record.infeedCorrection;
+  judged.equivalentMeasurement = record.equivalentMeasurement;
+  judged.equivalentSpan = record.equivalentSpan;
+  judged.equivalentChordalThickness = record.equivalentChordalThickness;
+  AppendJudgedReadingCells(judged, separator, cells);
 }
 
 std::vector<std::string> RecordCells(const Record& record, char32_t separator) {
@@ -57,18 +62,9 @@ std::vector<std::string> RecordCells(const Record& record, char32_t separator) {
       record.gearName,
       std::string(records::MethodKey(record.method)),
       record.measuringElement,
-      FormatResultText(record.readingValue, separator),
-      LengthCell(record.actualToothThickness, separator),
-      LengthCell(record.actualAllowance, separator),
-      ShiftCell(record.actualShift, separator),
-      record.verdict ? std::string(records::VerdictKey(*record.verdict)) : std::string(),
-      LengthCell(record.infeedCorrection, separator),
-      LengthCell(record.equivalentMeasurement, separator),
-      LengthCell(record.equivalentSpan, separator),
-      LengthCell(record.equivalentChordalThickness, separator),
-      record.takenAt,
-      record.station,
-      record.programVersion};
+      FormatResultText(record.readingValue, separator)};
+  AppendJudgedCells(record, separator, cells);
+  cells.insert(cells.end(), {record.takenAt, record.station, record.programVersion});
   const records::GearTextList texts = records::GearJsonTexts(record.gearTexts);
   for (const InspectionFieldInfo& info : kInspectionFields) {
     std::string cell;
@@ -91,7 +87,9 @@ void WriteRow(std::ostream& output, const std::vector<std::string>& cells, char 
 }
 
 std::vector<std::string> HeaderCells() {
-  std::vector<std::string> header(kRecordColumns.begin(), kRecordColumns.end());
+  std::vector<std::string> header(kLeadingColumns.begin(), kLeadingColumns.end());
+  header.insert(header.end(), JudgedReadingKeys().begin(), JudgedReadingKeys().end());
+  header.insert(header.end(), kTrailingColumns.begin(), kTrailingColumns.end());
   for (const InspectionFieldInfo& info : kInspectionFields) header.emplace_back(info.key);
   return header;
 }

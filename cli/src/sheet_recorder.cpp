@@ -10,9 +10,12 @@ SheetRecorder::SheetRecorder(records::RecordStore& store, RowWriter writer)
 
 void SheetRecorder::Add(std::vector<std::string> cells, std::vector<std::string> appended,
                         std::optional<records::Record> record) {
+  for (const std::vector<std::string>* part : {&cells, &appended}) {
+    for (const std::string& cell : *part) bytes_ += cell.size();
+  }
   rows_.push_back({std::move(cells), std::move(appended), record.has_value()});
   if (record) records_.push_back(std::move(*record));
-  if (rows_.size() >= kGroupSize) Flush();
+  if (rows_.size() >= kGroupRows || bytes_ >= kGroupBytes) Flush();
 }
 
 void SheetRecorder::Flush() {
@@ -25,6 +28,7 @@ void SheetRecorder::Flush() {
   }
   rows_.clear();
   records_.clear();
+  bytes_ = 0;
 }
 
 }  // namespace overpin::cli

@@ -59,18 +59,18 @@ TEST(CapabilityTest, ReproducesThePublishedIndividualsChart) {
 // allowances -0.05 / -0.10). Every expected figure and signal comes from
 // tests/calc/capability_reference.py, which works in exact fractions.
 TEST(CapabilityTest, MatchesAnExactComputation) {
-  const Capability figures = ComputeCapability(
-      ReadingsOf({5.5120, 5.5080, 5.5150, 5.5110, 5.5160, 5.5130, 5.5140, 5.5125, 5.5170, 5.5135,
-                  5.5145, 5.5000, 5.4990, 5.5053}),
-      ThicknessLimits{5.4859, 5.5359});
+  const Capability figures =
+      ComputeCapability(ReadingsOf({5.5120, 5.5080, 5.5150, 5.5110, 5.5160, 5.5130, 5.5140, 5.5125,
+                                    5.5170, 5.5135, 5.5145, 5.5000, 5.4990, 5.5053}),
+                        ThicknessLimits{5.4859, 5.5359});
 
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"n", "14"},           {"mean", "5.5108"},         {"standard_deviation", "0.0057"},
-      {"minimum", "5.499"},  {"maximum", "5.517"},       {"accepted", "0"},
-      {"reworked", "0"},     {"rejected", "0"},          {"centre", "5.5108"},
-      {"ucl", "5.5223"},     {"lcl", "5.4993"},          {"mr_mean", "0.0043"},
-      {"mr_ucl", "0.0141"},  {"sigma_within", "0.0038"}, {"cp", "2.1705"},
-      {"cpk", "2.1594"},     {"pp", "1.4705"},           {"ppk", "1.4629"}};
+      {"n", "14"},          {"mean", "5.5108"},         {"standard_deviation", "0.0057"},
+      {"minimum", "5.499"}, {"maximum", "5.517"},       {"accepted", "0"},
+      {"reworked", "0"},    {"rejected", "0"},          {"centre", "5.5108"},
+      {"ucl", "5.5223"},    {"lcl", "5.4993"},          {"mr_mean", "0.0043"},
+      {"mr_ucl", "0.0141"}, {"sigma_within", "0.0038"}, {"cp", "2.1705"},
+      {"cpk", "2.1594"},    {"pp", "1.4705"},           {"ppk", "1.4629"}};
   const auto values = CapabilityValues(figures);
   ASSERT_EQ(values.size(), expected.size());
   for (std::size_t index = 0; index < values.size(); ++index) {
@@ -109,7 +109,8 @@ TEST(CapabilityTest, IndicesNeedLimitsAndASpread) {
   EXPECT_FALSE(withoutLimits.cp || withoutLimits.cpk || withoutLimits.pp || withoutLimits.ppk);
 
   // Two equal readings: no moving range and no spread, so nothing to divide by.
-  const Capability noSpread = ComputeCapability(ReadingsOf({5.51, 5.51}), ThicknessLimits{5.4, 5.6});
+  const Capability noSpread =
+      ComputeCapability(ReadingsOf({5.51, 5.51}), ThicknessLimits{5.4, 5.6});
   EXPECT_EQ(noSpread.standardDeviation, 0);
   EXPECT_EQ(noSpread.mrMean, 0);
   EXPECT_FALSE(noSpread.sigmaWithin || noSpread.cp || noSpread.cpk || noSpread.pp || noSpread.ppk);
@@ -159,6 +160,22 @@ TEST(CapabilityTest, APointOnTheCentreLineEndsARun) {
     if (signal.rule == ControlRule::RunOfEight) runs.push_back(signal.point);
   }
   EXPECT_EQ(runs, std::vector<std::size_t>{15});
+}
+
+TEST(CapabilityTest, LimitsAreTheInspectionsPrintedThicknessLimits) {
+  InspectionInput input;
+  input.teeth = 24;
+  input.module = 3;
+  input.pressureAngle = 20;
+  input.shift = 0.4;
+  EXPECT_FALSE(ThicknessLimitsOf(Inspect(input)));
+  input.upperAllowance = -0.05;
+  input.lowerAllowance = -0.1;
+  // s_n = 3 (pi / 2 + 0.8 tan 20) = 5.5859 and the allowances.
+  const std::optional<ThicknessLimits> limits = ThicknessLimitsOf(Inspect(input));
+  ASSERT_TRUE(limits);
+  EXPECT_EQ(FormatResultText(limits->lower), "5.4859");
+  EXPECT_EQ(FormatResultText(limits->upper), "5.5359");
 }
 
 }  // namespace

@@ -39,12 +39,9 @@ INSTANTIATE_TEST_SUITE_P(Values, FourDecimalRounding, ::testing::ValuesIn(kRound
 // Decimal texts whose scaled fraction stores as an exact half (worked out
 // from their binary values with Python's decimal module).
 const RoundingCase kSixDecimalRoundings[] = {
-    {"HalfDownToEven", 0.0063745, 0.006374},
-    {"HalfUpToEven", 0.0063755, 0.006376},
-    {"NegativeHalfToEven", -0.1234565, -0.123456},
-    {"Unrounded", 0.40000049, 0.4},
-    {"CarriesIntoTheWholePart", -0.9999996, -1.0},
-    {"NegativeZeroBecomesPositive", -0.0, 0.0},
+    {"HalfDownToEven", 0.0063745, 0.006374},       {"HalfUpToEven", 0.0063755, 0.006376},
+    {"NegativeHalfToEven", -0.1234565, -0.123456}, {"Unrounded", 0.40000049, 0.4},
+    {"CarriesIntoTheWholePart", -0.9999996, -1.0}, {"NegativeZeroBecomesPositive", -0.0, 0.0},
 };
 
 class SixDecimalRounding : public ::testing::TestWithParam<RoundingCase> {};

@@ -42,7 +42,7 @@ InspectionInput InputOf(const GearSetup& gear) {
 
 // z 24, m 3, alpha 20, x 0.4, allowances -0.05 / -0.10: the inspection
 // gives s_n 5.5859 (5.5359 / 5.4859), the ideal ball 5.6483 with M 82.5695,
-// k 4 with W 32.8266, and the chordal thickness 5.5805.
+// k 4 with W 32.8266, and the chordal thickness 5.5803.
 const GearSetup kShopGear{24, 3, 0, 20, 0.4, -0.05, -0.1, 5.6483, 4};
 // SDP/SI, "Elements of Metric Gear Technology", Table 10-1 (spur, m 10,
 // z 12, x 0.3: chordal thickness 17.8256) and Table 10-3 (helical normal
@@ -120,35 +120,14 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, JudgedExampleTest, ::testing::ValuesIn(
 // own printed nominal reading), and that reading judges back to teeth that
 // read the same to the last digit.
 
-std::optional<double> NominalReading(const InspectionResult& result, ReadingMethod method) {
-  switch (method) {
-    case ReadingMethod::OverBalls:
-      return result.measurement;
-    case ReadingMethod::Span:
-      return result.span;
-    case ReadingMethod::Chordal:
-      return result.chordalThickness;
-  }
-  return std::nullopt;
-}
-
-std::optional<double> OwnEquivalent(const JudgedReading& judged) {
-  switch (judged.method) {
-    case ReadingMethod::OverBalls:
-      return judged.equivalentMeasurement;
-    case ReadingMethod::Span:
-      return judged.equivalentSpan;
-    case ReadingMethod::Chordal:
-      return judged.equivalentChordalThickness;
-  }
-  return std::nullopt;
-}
-
 const ReadingMethod kMethods[] = {ReadingMethod::OverBalls, ReadingMethod::Span,
                                   ReadingMethod::Chordal};
 
 TEST(ReadingRoundTripTest, ReadingJudgesBackToTheSameReadingAndThickness) {
-  const GearSetup gears[] = {kShopGear, kSdpSpur, kSdpHelical, kInternal,
+  const GearSetup gears[] = {kShopGear,
+                             kSdpSpur,
+                             kSdpHelical,
+                             kInternal,
                              {17, 1.5, 0, 25, 0.25, {}, {}, 2.75, {}},
                              {43, 2.5, -22.5, 20, -0.3, {}, {}, 4.5, {}},
                              {-61, 3, 12, 20, 0.25, {}, {}, 5, {}}};
@@ -158,12 +137,12 @@ TEST(ReadingRoundTripTest, ReadingJudgesBackToTheSameReadingAndThickness) {
       input.shift = shift;
       const InspectionResult nominal = Inspect(input);
       for (const ReadingMethod method : kMethods) {
-        const std::optional<double> reading = NominalReading(nominal, method);
+        const std::optional<double> reading = InspectionReadingsOf(nominal, method).nominal;
         if (!reading) continue;
         const JudgedReading judged = JudgeReading(input, method, *reading);
         SCOPED_TRACE(std::string(ReadingMethodKey(method)) + " z " + std::to_string(gear.teeth) +
                      " x " + std::to_string(shift));
-        EXPECT_EQ(Shown(OwnEquivalent(judged)), Shown(reading));
+        EXPECT_EQ(Shown(EquivalentReading(judged, method)), Shown(reading));
         // The reading moves at least 0.9 times as fast as s_n on these
         // gears, so its half digit and the two roundings leave the printed
         // thicknesses at most one unit of the last digit apart.
@@ -203,9 +182,8 @@ Limits LimitsOf(const InspectionResult& result, ReadingMethod method) {
   switch (method) {
     case ReadingMethod::OverBalls:
       // An internal gear's thinner teeth read farther from zero: measurementMax.
-      return result.geometry.internalGear
-                 ? Limits{*result.measurementMin, *result.measurementMax}
-                 : Limits{*result.measurementMax, *result.measurementMin};
+      return result.geometry.internalGear ? Limits{*result.measurementMin, *result.measurementMax}
+                                          : Limits{*result.measurementMax, *result.measurementMin};
     case ReadingMethod::Span:
       return {*result.spanMax, *result.spanMin};
     case ReadingMethod::Chordal:
@@ -352,8 +330,7 @@ TEST(ReadingFromTextsTest, NamesABadReadingTextAfterTheGearsTexts) {
     EXPECT_EQ(failure.Calc()->Message(), testing::RealMessage("32,79"));
   }
   texts.shift = "2.2";  // beyond pi / (4 tan 20) = 2.158: no tooth space left
-  EXPECT_THROW(JudgeReadingFromTexts(texts, ReadingMethod::Span, "32,79", U'.'),
-               InspectionFailure);
+  EXPECT_THROW(JudgeReadingFromTexts(texts, ReadingMethod::Span, "32,79", U'.'), InspectionFailure);
 }
 
 TEST(ReadingKeysTest, AreStable) {
@@ -361,16 +338,27 @@ TEST(ReadingKeysTest, AreStable) {
   for (const JudgedReadingValue& value : JudgedReadingValues(JudgedReading{})) {
     keys.emplace_back(value.key);
   }
-  EXPECT_EQ(keys, (std::vector<std::string>{"actual_tooth_thickness", "actual_allowance",
-                                            "actual_shift", "verdict", "infeed_correction",
-                                            "equivalent_measurement", "equivalent_span",
-                                            "equivalent_chordal_thickness"}));
-  EXPECT_EQ(ReadingMethodKey(ReadingMethod::OverBalls), "over_balls");
-  EXPECT_EQ(ReadingMethodKey(ReadingMethod::Span), "span");
-  EXPECT_EQ(ReadingMethodKey(ReadingMethod::Chordal), "chordal");
-  EXPECT_EQ(VerdictKey(Verdict::Accept), "accept");
-  EXPECT_EQ(VerdictKey(Verdict::Rework), "rework");
-  EXPECT_EQ(VerdictKey(Verdict::Reject), "reject");
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"actual_tooth_thickness", "actual_allowance", "actual_shift",
+                                      "verdict", "infeed_correction", "equivalent_measurement",
+                                      "equivalent_span", "equivalent_chordal_thickness"}));
+  const std::pair<ReadingMethod, std::string_view> methods[] = {
+      {ReadingMethod::OverBalls, "over_balls"},
+      {ReadingMethod::Span, "span"},
+      {ReadingMethod::Chordal, "chordal"}};
+  for (const auto& [method, key] : methods) {
+    EXPECT_EQ(ReadingMethodKey(method), key);
+    EXPECT_EQ(ReadingMethodOfKey(key), method);
+  }
+  const std::pair<Verdict, std::string_view> verdicts[] = {
+      {Verdict::Accept, "accept"}, {Verdict::Rework, "rework"}, {Verdict::Reject, "reject"}};
+  for (const auto& [verdict, key] : verdicts) {
+    EXPECT_EQ(VerdictKey(verdict), key);
+    EXPECT_EQ(VerdictOfKey(key), verdict);
+  }
+  for (const std::string_view other : {"", "Span", "accepted", "over balls"}) {
+    EXPECT_FALSE(ReadingMethodOfKey(other) || VerdictOfKey(other)) << other;
+  }
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ struct Finished {
 // z 24, m 3, alpha 20, x 0.4, allowances -0.05 / -0.10; then the reading.
 Finished InspectShopGear(std::vector<std::string_view> reading) {
   std::vector<std::string_view> arguments = {
-      "--inspect",        "--teeth", "24", "--module",        "3",     "--pressure-angle",
-      "20",               "--helix-angle", "0", "--shift", "0.4", "--upper-allowance",
-      "-0.05",            "--lower-allowance", "-0.1"};
+      "--inspect", "--teeth",           "24",  "--module", "3",   "--pressure-angle",
+      "20",        "--helix-angle",     "0",   "--shift",  "0.4", "--upper-allowance",
+      "-0.05",     "--lower-allowance", "-0.1"};
   arguments.insert(arguments.end(), reading.begin(), reading.end());
   std::istringstream in;
   std::ostringstream out;
@@ -44,34 +44,36 @@ TEST(JudgedReadingRunTest, PrintsTheInspectionThenTheJudgedReading) {
 
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.errors, "");
-  EXPECT_EQ(run.output, inspection.output +
-                            "actual_tooth_thickness: 5.5469\n"
-                            "actual_allowance: -0.039\n"
-                            "actual_shift: 0.382152\n"
-                            "verdict: rework\n"
-                            "infeed_correction: 0.0495\n"
-                            "equivalent_measurement: 82.4923\n"
-                            "equivalent_span: 32.79\n"
-                            "equivalent_chordal_thickness: 5.5415\n"
-                            "correction: feed the cutter 0.0495 deeper (towards the gear's axis)\n");
+  EXPECT_EQ(run.output,
+            inspection.output +
+                "actual_tooth_thickness: 5.5469\n"
+                "actual_allowance: -0.0390\n"
+                "actual_shift: 0.382152\n"
+                "verdict: rework\n"
+                "infeed_correction: 0.0495\n"
+                "equivalent_measurement: 82.4923\n"
+                "equivalent_span: 32.7900\n"
+                "equivalent_chordal_thickness: 5.5415\n"
+                "correction: feed the cutter 0.0495 deeper (towards the gear's axis)\n");
 }
 
 TEST(JudgedReadingRunTest, SaysWhichWayAnInternalGearsCutterMoves) {
   const std::vector<std::string_view> arguments = {
-      "--inspect", "--teeth", "-40", "--module", "2", "--pressure-angle", "20", "--helix-angle",
-      "0", "--shift", "0", "--pin", "3.25", "--upper-allowance", "0.1", "--lower-allowance", "-0.1",
-      "--measured", "-76.9"};
+      "--inspect", "--teeth",           "-40", "--module",          "2",    "--pressure-angle",
+      "20",        "--helix-angle",     "0",   "--shift",           "0",    "--pin",
+      "3.25",      "--upper-allowance", "0.1", "--lower-allowance", "-0.1", "--measured",
+      "-76.9"};
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(RunCli(arguments, in, out, err, U'.'), 0) << err.str();
   const std::string output = out.str();
-  EXPECT_NE(output.find("\nverdict: reject\ninfeed_correction: -0.511\n"), std::string::npos);
+  EXPECT_NE(output.find("\nverdict: reject\ninfeed_correction: -0.5110\n"), std::string::npos);
   EXPECT_EQ(output.find("equivalent_span"), std::string::npos);
   // Cutting an internal gear deeper moves the cutter outwards, so less deep is inwards.
   EXPECT_TRUE(output.ends_with(
       "correction: the teeth are thinner than the middle of their tolerance; set the cutter "
-      "0.511 less deep (towards the gear's axis) for the next part\n"))
+      "0.5110 less deep (towards the gear's axis) for the next part\n"))
       << output;
 }
 
@@ -122,8 +124,8 @@ TEST(JudgedReadingRunTest, AReadingOtherThanOverBallsNeedsInspect) {
   std::ostringstream out;
   std::ostringstream err;
   const std::vector<std::string_view> arguments = {
-      "--teeth", "20", "--module", "2", "--pressure-angle", "20", "--helix-angle", "0",
-      "--pin", "3.5", "--measured-span", "15.3"};
+      "--teeth",       "20", "--module", "2",   "--pressure-angle", "20",
+      "--helix-angle", "0",  "--pin",    "3.5", "--measured-span",  "15.3"};
   EXPECT_EQ(RunCli(arguments, in, out, err, U'.'), 2);
   EXPECT_TRUE(err.str().starts_with(
       "overpin-cli: --measured-span does not go with this mode: it is an input of --inspect\n"))
@@ -186,7 +188,8 @@ TEST(JudgedReadingSheetTest, AppendsTheJudgedColumnsAfterTheResults) {
 
   EXPECT_EQ(rows[2].at("span"), "");
   EXPECT_EQ(rows[2].at("error_kind"), "EInputError");
-  EXPECT_EQ(rows[2].at("error"), "measured_span: does not go with measured: give one reading a row");
+  EXPECT_EQ(rows[2].at("error"),
+            "measured_span: does not go with measured: give one reading a row");
 
   EXPECT_EQ(rows[3].at("error_kind"), "EDomainError");
   EXPECT_EQ(rows[3].at("error"),

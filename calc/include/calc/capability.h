@@ -13,12 +13,13 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/inspection.h"
 #include "calc/reading.h"
 
 namespace overpin {
 
 struct CapabilityReading {
-  double toothThickness = 0;      // the actual tooth thickness
+  double toothThickness = 0;       // the actual tooth thickness
   std::optional<Verdict> verdict;  // absent (no allowances): counted nowhere
 };
 
@@ -27,12 +28,15 @@ struct ThicknessLimits {
   double upper = 0;  // USL
 };
 
+// The printed thickness limits of an inspection, absent without allowances.
+std::optional<ThicknessLimits> ThicknessLimitsOf(const InspectionResult& inspection);
+
 // Which rule flags a point.
 enum class ControlRule {
   BeyondControlLimits,  // the point lies above UCL or below LCL
   MovingRangeBeyond,    // the moving range ending at the point lies above the MR chart's UCL
-  RunOfEight,  // the point is the eighth or a later one in a row strictly on one side
-               // of the centre line (a point on the line ends the run)
+  RunOfEight,           // the point is the eighth or a later one in a row strictly on one side
+                        // of the centre line (a point on the line ends the run)
 };
 
 // "beyond_control_limits", "moving_range_beyond", "run_of_eight".

@@ -16,6 +16,7 @@
 
 #include "calc/calc_failure.h"
 #include "calc/inspection.h"
+#include "calc/result_precision.h"
 
 namespace overpin {
 
@@ -28,6 +29,9 @@ enum class ReadingMethod {
 // "over_balls", "span", "chordal": stable keys, not words for people.
 std::string_view ReadingMethodKey(ReadingMethod method);
 
+// The method a key names (as stored in a record); absent for any other text.
+std::optional<ReadingMethod> ReadingMethodOfKey(std::string_view key);
+
 enum class Verdict {
   Accept,  // within the printed limits of the reading's method, both included
   Rework,  // teeth thicker than allowed: the cutter can take more
@@ -36,6 +40,9 @@ enum class Verdict {
 
 // "accept", "rework", "reject".
 std::string_view VerdictKey(Verdict verdict);
+
+// The verdict a key names; absent for any other text.
+std::optional<Verdict> VerdictOfKey(std::string_view key);
 
 // Every value to four decimals (RoundToFourDecimals, ties to even) but the
 // shift, to six (RoundToSixDecimals).
@@ -62,12 +69,29 @@ struct JudgedReading {
   std::optional<double> equivalentChordalThickness;
 };
 
+// What the inspection prints for one method: its nominal reading and
+// limits, absent where it has none (limits without allowances; span and
+// chordal thickness of an internal gear, where all three are absent).
+// `minimum` is the smaller number: for an internal gear's negative
+// between-pins reading that is measurementMax, the thinnest teeth.
+struct MethodReadings {
+  std::optional<double> nominal;
+  std::optional<double> minimum;
+  std::optional<double> maximum;
+};
+
+MethodReadings InspectionReadingsOf(const InspectionResult& result, ReadingMethod method);
+
+// The equivalent reading of `method` in `judged`.
+std::optional<double> EquivalentReading(const JudgedReading& judged, ReadingMethod method);
+
 // A judged value by its stable key; `verdict` carries its key as `word`
 // instead of a number.
 struct JudgedReadingValue {
   std::string_view key;
   std::optional<double> value;
   std::string_view word;
+  ResultPrecision precision = ResultPrecision::FourDecimals;  // for FormatWithPrecision
 };
 
 inline constexpr std::size_t kJudgedReadingValueCount = 8;
@@ -149,7 +173,6 @@ JudgedReading JudgeReading(const InspectionInput& input, ReadingMethod method, d
 // (its failures first), then the reading as ParseRealText reads it with the
 // same decimal separator (NumberText when it is no number).
 JudgedReading JudgeReadingFromTexts(const InspectionTexts& texts, ReadingMethod method,
-                                    std::string_view readingText,
-                                    char32_t decimalSeparator = U'.');
+                                    std::string_view readingText, char32_t decimalSeparator = U'.');
 
 }  // namespace overpin

@@ -12,6 +12,9 @@ enum class ResultPrecision {
   // Lengths and thicknesses, computed to four decimals: exactly four,
   // trailing zeros kept. 3.285 -> "3.2850", 82.56951 -> "82.5695".
   FourDecimals,
+  // A profile shift found from a reading: exactly six decimals.
+  // 0.36777 -> "0.367770".
+  SixDecimals,
   // A count: 3 -> "3".
   Integer,
   // A pin the user gave, which is measured over exactly as given: four

@@ -54,14 +54,17 @@ struct CommandLine {
   // single-gear mode reads the ones it needs, --inspect all of them.
   InspectionTexts gear;
   std::string measured;
-  std::string measuredSpan;                // --measured-span V, with --inspect
-  std::string measuredChordal;             // --measured-chordal V, with --inspect
-  std::optional<MeasuredReading> reading;  // --inspect: the one reading to judge
   std::string reportPath;     // --report FILE: the inspection's report as a PDF
   bool inspectSheet = false;  // --batch with --inspect
   std::string batchPath;      // "-" for standard input
   std::optional<char32_t> decimalSeparator;
   std::optional<char> delimiter;
+
+  // With --inspect: --measured-span V or --measured-chordal V, and the one
+  // reading to judge (from these or --measured).
+  std::string measuredSpan;
+  std::string measuredChordal;
+  std::optional<MeasuredReading> reading;
   RecordOptions records;
 };
 
@@ -73,8 +76,9 @@ struct CommandLine {
 // --tip-diameter, --root-diameter, --face-width, --span-teeth,
 // --upper-allowance, --lower-allowance, --measured-span, --measured-chordal)
 // go only with --inspect, and --pins not with --pin. With --inspect, one of
-// --measured, --measured-span and --measured-chordal is the reading to judge. --report FILE (a non-empty path) goes only with --inspect
-// of one gear.
+// --measured, --measured-span and --measured-chordal is the reading to
+// judge. --report FILE (a non-empty path) goes only with --inspect of one
+// gear.
 // --record (with --inspect and a reading, or --batch --inspect) stores each
 // judged reading: one gear needs --part and takes --lot, --inspector,
 // --machine, --note, --gear-name, --replaces N; a sheet takes --gear-name and

@@ -21,7 +21,11 @@ class SheetRecorder {
   using RowWriter =
       std::function<void(const std::vector<std::string>&, const std::vector<std::string>&)>;
 
-  static constexpr std::size_t kGroupSize = 100;
+  // A group is stored when it holds this many rows or bytes of cells,
+  // whichever comes first: each commit waits for the disk, and the bytes
+  // bound the memory a sheet of long rows may take.
+  static constexpr std::size_t kGroupRows = 1000;
+  static constexpr std::size_t kGroupBytes = std::size_t{8} << 20;
 
   SheetRecorder(records::RecordStore& store, RowWriter writer);
 
@@ -45,6 +49,7 @@ class SheetRecorder {
   RowWriter writer_;
   std::vector<Row> rows_;
   std::vector<records::Record> records_;
+  std::size_t bytes_ = 0;
 };
 
 }  // namespace overpin::cli

@@ -1,0 +1,68 @@
+#include "calc/capability.h"
+#include "calc/inspection_fields.h"
+#include "cli/capability_text.h"
+#include "cli/recording.h"
+#include "cli/records_session.h"
+#include "records/gear_json.h"
+#include "records/records_failure.h"
+
+namespace overpin::cli {
+namespace {
+
+using records::Record;
+
+// The drawing's thickness limits, from the newest record's gear: the
+// records of one gear name carry one drawing.
+std::optional<ThicknessLimits> LimitsOf(const Record& newest) {
+  InspectionTexts texts;
+  for (const auto& [key, text] : records::GearJsonTexts(newest.gearTexts)) {
+    for (const InspectionFieldInfo& info : kInspectionFields) {
+      if (info.key == key) texts.*info.text = text;
+    }
+  }
+  try {
+    return ThicknessLimitsOf(InspectFromTexts(texts, U'.'));
+  } catch (const InspectionFailure&) {
+    return std::nullopt;
+  }
+}
+
+std::vector<CapabilityReading> ReadingsOf(const std::vector<Record>& judged) {
+  std::vector<CapabilityReading> readings;
+  for (const Record& record : judged) {
+    std::optional<Verdict> verdict;
+    if (record.verdict) verdict = VerdictOfKey(records::VerdictKey(*record.verdict));
+    readings.push_back({*record.actualToothThickness, verdict});
+  }
+  return readings;
+}
+
+}  // namespace
+
+int PrintCapability(const CommandLine& commandLine, char32_t decimalSeparator,
+                    std::ostream& output, std::ostream& errors) {
+  const RecordOptions& options = commandLine.records;
+  std::vector<Record> judged;
+  try {
+    RecordsSession session(options.database);
+    const records::RecordFilter filter{options.gearName, {}, options.lot, options.since};
+    for (Record& record : session.Store().Current(filter, records::RecordOrder::kTimeOrder)) {
+      if (record.actualToothThickness) judged.push_back(std::move(record));
+    }
+  } catch (const records::RecordsFailure& failure) {
+    errors << "overpin-cli: " << failure.what() << '\n';
+    return kRecordsFailed;
+  }
+  try {
+    const std::optional<ThicknessLimits> limits =
+        judged.empty() ? std::nullopt : LimitsOf(judged.back());
+    output << CapabilityReport(ComputeCapability(ReadingsOf(judged), limits), decimalSeparator);
+    return 0;
+  } catch (const CapabilityFailure& failure) {
+    errors << "overpin-cli: --capability of gear '" << options.gearName
+           << "': " << CapabilityFailureText(failure) << '\n';
+    return 1;
+  }
+}
+
+}  // namespace overpin::cli
