@@ -74,22 +74,26 @@ void CheckReplaced(const StoreConnection& connection, std::int64_t replaced) {
   }
 }
 
-std::int64_t Insert(const StoreConnection& connection, Record record) {
+// Adds the record with the prepared insert; its number once inserted.
+std::int64_t Insert(const StoreConnection& connection, QSqlQuery& insert, Record record,
+                    const std::string& station) {
   if (record.replaces) {
     CheckReplaced(connection, *record.replaces);
   }
   record.takenAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
-  record.station = QSysInfo::machineHostName().toStdString();
+  record.station = station;
   record.programVersion = OVERPIN_VERSION;
   QVariantList values;
   for (const RecordColumn& column : RecordColumns()) {
     values << column.get(record);
   }
-  QSqlQuery query = connection.Run(InsertStatement(), values, RecordsFailureKind::kWriteFailed);
-  if (!query.next()) {
-    connection.Fail(RecordsFailureKind::kWriteFailed, query.lastError());
+  connection.Execute(insert, values, RecordsFailureKind::kWriteFailed);
+  if (!insert.next()) {
+    connection.Fail(RecordsFailureKind::kWriteFailed, insert.lastError());
   }
-  return query.value(0).toLongLong();
+  const std::int64_t number = insert.value(0).toLongLong();
+  insert.finish();
+  return number;
 }
 
 // The filter's "since" as the stored times are written, so that comparing
@@ -200,10 +204,12 @@ std::vector<std::int64_t> RecordStore::AddGroup(const std::vector<Record>& recor
   }
   std::vector<std::int64_t> numbers;
   numbers.reserve(records.size());
+  const std::string station = QSysInfo::machineHostName().toStdString();
   connection_->BeginWriting();
   try {
+    QSqlQuery insert = connection_->Prepare(InsertStatement(), RecordsFailureKind::kWriteFailed);
     for (const Record& record : records) {
-      numbers.push_back(Insert(*connection_, record));
+      numbers.push_back(Insert(*connection_, insert, record, station));
     }
     connection_->Commit();
   } catch (...) {

@@ -32,6 +32,11 @@ class StoreConnection {
   QSqlQuery Run(const QString& sql, const QVariantList& values,
                 RecordsFailureKind kindOnFailure) const;
 
+  // The same in two steps, for a statement run many times in a row.
+  QSqlQuery Prepare(const QString& sql, RecordsFailureKind kindOnFailure) const;
+  void Execute(QSqlQuery& query, const QVariantList& values,
+               RecordsFailureKind kindOnFailure) const;
+
   // A transaction that takes the write lock at once, so two writers queue
   // at the start instead of failing at the commit.
   void BeginWriting() const;

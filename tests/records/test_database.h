@@ -50,3 +50,6 @@ class TestDatabase {
   std::string databaseName_;
   std::string location_;
 };
+
+// Shows a back end by its name in test listings.
+inline void PrintTo(TestBackend backend, std::ostream* out) { *out << BackendName(backend); }
