@@ -48,7 +48,7 @@ class PostgresqlPasswordTest : public testing::Test {
  protected:
   void SetUp() override {
     if (!TestServerUrl()) {
-      GTEST_SKIP() << "no PostgreSQL server: run under tests/records/with_postgres.sh";
+      GTEST_SKIP() << kNoServer;
     }
   }
 };

@@ -43,17 +43,7 @@ std::set<std::int64_t> StoredNumbers(const std::string& location) {
   return numbers;
 }
 
-class WriterProcessTest : public testing::TestWithParam<TestBackend> {
- protected:
-  void SetUp() override {
-    if (GetParam() == TestBackend::kPostgresql && !TestServerUrl()) {
-      GTEST_SKIP() << "no PostgreSQL server: run under tests/records/with_postgres.sh";
-    }
-    database_.emplace(GetParam());
-  }
-
-  std::optional<TestDatabase> database_;
-};
+using WriterProcessTest = BackendTest;
 
 TEST_P(WriterProcessTest, AKilledWriterLosesNoReportedRecord) {
   const unsigned seed = std::random_device{}();
