@@ -50,8 +50,10 @@ void CheckRecord(const Record& record, const std::string& databaseName) {
     const QVariant value = column.get(record);
     if (value.typeId() == QMetaType::QString &&
         value.toString().toUtf8().size() > static_cast<qsizetype>(kMaxTextBytes)) {
-      throw RecordsFailure(RecordsFailureKind::kFieldTooLong, databaseName,
-                           std::string(column.name), static_cast<std::int64_t>(kMaxTextBytes));
+      throw RecordsFailure(
+          RecordsFailureKind::kFieldTooLong, databaseName,
+          std::string(column.name) + " over " + std::to_string(kMaxTextBytes) + " bytes",
+          static_cast<std::int64_t>(kMaxTextBytes));
     }
   }
 }
@@ -65,12 +67,12 @@ void CheckReplaced(const StoreConnection& connection, std::int64_t replaced) {
       {qint64{replaced}, qint64{replaced}}, RecordsFailureKind::kWriteFailed);
   query.next();
   if (query.value(0).toLongLong() == 0) {
-    throw RecordsFailure(RecordsFailureKind::kUnknownReplaced, connection.DisplayName(), {},
-                         replaced);
+    throw RecordsFailure(RecordsFailureKind::kUnknownReplaced, connection.DisplayName(),
+                         "record " + std::to_string(replaced), replaced);
   }
   if (query.value(1).toLongLong() != 0) {
-    throw RecordsFailure(RecordsFailureKind::kAlreadyReplaced, connection.DisplayName(), {},
-                         replaced);
+    throw RecordsFailure(RecordsFailureKind::kAlreadyReplaced, connection.DisplayName(),
+                         "record " + std::to_string(replaced), replaced);
   }
 }
 

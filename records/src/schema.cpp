@@ -159,7 +159,9 @@ void WriteVersion(const StoreConnection& connection) {
 void RefuseNewer(const StoreConnection& connection, int version) {
   if (version > kSchemaVersion) {
     throw RecordsFailure(RecordsFailureKind::kNewerSchema, connection.DisplayName(),
-                         "schema version", version);
+                         "schema version " + std::to_string(version) + ", this program writes " +
+                             std::to_string(kSchemaVersion),
+                         version);
   }
 }
 
