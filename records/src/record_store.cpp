@@ -16,8 +16,14 @@ namespace {
 
 // Bounds what one record may hold, so that memory stays bounded however
 // large a gear file or note someone feeds in. A gear's texts are a few
-// hundred bytes.
-constexpr std::size_t kMaxTextBytes = 64 * 1024;
+// hundred characters.
+constexpr qsizetype kMaxTextLength = 64 * 1024;
+
+// What the store writes into every record of one group.
+struct Stamp {
+  std::string takenAt;
+  std::string station;
+};
 
 const QString& ColumnList() {
   static const QString list = [] {
@@ -42,20 +48,28 @@ const QString& InsertStatement() {
   return statement;
 }
 
-void CheckRecord(const Record& record, const std::string& databaseName) {
+// The values of one record as they are bound, stamped with the time,
+// station and version; refuses a record without a part ID or with a text
+// longer than a record may hold.
+QVariantList StoredValues(Record record, const Stamp& stamp, const std::string& databaseName) {
   if (QString::fromStdString(record.partId).trimmed().isEmpty()) {
     throw RecordsFailure(RecordsFailureKind::kMissingPartId, databaseName);
   }
+  record.takenAt = stamp.takenAt;
+  record.station = stamp.station;
+  record.programVersion = OVERPIN_VERSION;
+  QVariantList values;
   for (const RecordColumn& column : RecordColumns()) {
-    const QVariant value = column.get(record);
-    if (value.typeId() == QMetaType::QString &&
-        value.toString().toUtf8().size() > static_cast<qsizetype>(kMaxTextBytes)) {
+    values << column.get(record);
+    if (values.back().typeId() == QMetaType::QString &&
+        values.back().toString().size() > kMaxTextLength) {
       throw RecordsFailure(
           RecordsFailureKind::kFieldTooLong, databaseName,
-          std::string(column.name) + " over " + std::to_string(kMaxTextBytes) + " bytes",
-          static_cast<std::int64_t>(kMaxTextBytes));
+          std::string(column.name) + " over " + std::to_string(kMaxTextLength) + " characters",
+          kMaxTextLength);
     }
   }
+  return values;
 }
 
 // A correction must name a record that exists and that no other correction
@@ -76,18 +90,11 @@ void CheckReplaced(const StoreConnection& connection, std::int64_t replaced) {
   }
 }
 
-// Adds the record with the prepared insert; its number once inserted.
-std::int64_t Insert(const StoreConnection& connection, QSqlQuery& insert, Record record,
-                    const std::string& station) {
-  if (record.replaces) {
-    CheckReplaced(connection, *record.replaces);
-  }
-  record.takenAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
-  record.station = station;
-  record.programVersion = OVERPIN_VERSION;
-  QVariantList values;
-  for (const RecordColumn& column : RecordColumns()) {
-    values << column.get(record);
+// Adds one record with the prepared insert; its number once inserted.
+std::int64_t Insert(const StoreConnection& connection, QSqlQuery& insert,
+                    std::optional<std::int64_t> replaces, const QVariantList& values) {
+  if (replaces) {
+    CheckReplaced(connection, *replaces);
   }
   connection.Execute(insert, values, RecordsFailureKind::kWriteFailed);
   if (!insert.next()) {
@@ -201,17 +208,20 @@ const std::string& RecordStore::DatabaseName() const { return connection_->Displ
 std::int64_t RecordStore::Add(const Record& record) { return AddGroup({record}).front(); }
 
 std::vector<std::int64_t> RecordStore::AddGroup(const std::vector<Record>& records) {
+  const Stamp stamp{QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString(),
+                    QSysInfo::machineHostName().toStdString()};
+  std::vector<QVariantList> rows;
+  rows.reserve(records.size());
   for (const Record& record : records) {
-    CheckRecord(record, DatabaseName());
+    rows.push_back(StoredValues(record, stamp, DatabaseName()));
   }
   std::vector<std::int64_t> numbers;
   numbers.reserve(records.size());
-  const std::string station = QSysInfo::machineHostName().toStdString();
   connection_->BeginWriting();
   try {
     QSqlQuery insert = connection_->Prepare(InsertStatement(), RecordsFailureKind::kWriteFailed);
-    for (const Record& record : records) {
-      numbers.push_back(Insert(*connection_, insert, record, station));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      numbers.push_back(Insert(*connection_, insert, records[i].replaces, rows[i]));
     }
     connection_->Commit();
   } catch (...) {

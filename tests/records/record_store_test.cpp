@@ -176,6 +176,12 @@ TEST_P(RecordStoreTest, AGroupIsStoredWholeOrNotAtAll) {
         << testCase.name;
   }
   EXPECT_EQ(store.History({}, RecordOrder::kTimeOrder).size(), 3u);
+
+  Record atTheLimit = Reading("P7");
+  atTheLimit.gearTexts.assign(64 * 1024, 'x');
+  store.Add(atTheLimit);
+  EXPECT_EQ(store.Current({.partId = "P7"}, RecordOrder::kTimeOrder).at(0).gearTexts,
+            atTheLimit.gearTexts);
 }
 
 TEST_P(RecordStoreTest, TheDatabaseRefusesChangesMadeAroundTheProgram) {

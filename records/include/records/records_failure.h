@@ -34,7 +34,7 @@ class RecordsFailure : public std::exception {
   // database: how the database is shown (a path, or the URL without any
   // password). detail: for logs, the driver's own text or what is concerned
   // ("record 12"), never a secret. number: the record, schema version or
-  // byte limit concerned, where one is.
+  // length limit concerned, where one is.
   RecordsFailure(RecordsFailureKind kind, std::string database, std::string detail = {},
                  std::int64_t number = 0);
 
