@@ -16,6 +16,15 @@ QString DriverName(StoreLocation::Backend backend) {
                                                     : QStringLiteral("QPSQL");
 }
 
+bool IsReadOnlyError(StoreLocation::Backend backend, const QSqlError& error) {
+  if (backend == StoreLocation::Backend::kSqlite) {
+    return IsSqliteReadOnlyError(error);
+  }
+  // read_only_sql_transaction, insufficient_privilege
+  const QString state = error.nativeErrorCode();
+  return state == QStringLiteral("25006") || state == QStringLiteral("42501");
+}
+
 std::string ErrorDetail(const QSqlError& error) {
   const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
   return text.trimmed().toStdString();

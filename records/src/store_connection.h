@@ -61,7 +61,7 @@ void OpenPostgresql(const StoreLocation& location, QSqlDatabase& database);
 // is known to be one this program may write.
 void SetSqliteJournal(QSqlDatabase& database, const std::string& displayName);
 
-// Whether the error says the database may not be written.
-bool IsReadOnlyError(StoreLocation::Backend backend, const QSqlError& error);
+// Whether an SQLite error says the file may not be written.
+bool IsSqliteReadOnlyError(const QSqlError& error);
 
 }  // namespace overpin::records
