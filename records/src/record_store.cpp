@@ -96,7 +96,17 @@ std::int64_t Insert(const StoreConnection& connection, QSqlQuery& insert,
   if (replaces) {
     CheckReplaced(connection, *replaces);
   }
-  connection.Execute(insert, values, RecordsFailureKind::kWriteFailed);
+  try {
+    connection.Execute(insert, values, RecordsFailureKind::kWriteFailed);
+  } catch (const RecordsFailure&) {
+    // On a server another station's correction of the same record may have
+    // committed after the check; the unique index refuses the second one.
+    if (replaces && insert.lastError().nativeErrorCode() == QStringLiteral("23505")) {
+      throw RecordsFailure(RecordsFailureKind::kAlreadyReplaced, connection.DisplayName(),
+                           "record " + std::to_string(*replaces), *replaces);
+    }
+    throw;
+  }
   if (!insert.next()) {
     connection.Fail(RecordsFailureKind::kWriteFailed, insert.lastError());
   }
