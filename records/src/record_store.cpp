@@ -16,8 +16,14 @@ namespace {
 
 // Bounds what one record may hold, so that memory stays bounded however
 // large a gear file or note someone feeds in. A gear's texts are a few
-// hundred bytes.
-constexpr std::size_t kMaxTextBytes = 64 * 1024;
+// hundred characters.
+constexpr qsizetype kMaxTextLength = 64 * 1024;
+
+// What the store writes into every record of one group.
+struct Stamp {
+  std::string takenAt;
+  std::string station;
+};
 
 const QString& ColumnList() {
   static const QString list = [] {
@@ -42,18 +48,28 @@ const QString& InsertStatement() {
   return statement;
 }
 
-void CheckRecord(const Record& record, const std::string& databaseName) {
+// The values of one record as they are bound, stamped with the time,
+// station and version; refuses a record without a part ID or with a text
+// longer than a record may hold.
+QVariantList StoredValues(Record record, const Stamp& stamp, const std::string& databaseName) {
   if (QString::fromStdString(record.partId).trimmed().isEmpty()) {
     throw RecordsFailure(RecordsFailureKind::kMissingPartId, databaseName);
   }
+  record.takenAt = stamp.takenAt;
+  record.station = stamp.station;
+  record.programVersion = OVERPIN_VERSION;
+  QVariantList values;
   for (const RecordColumn& column : RecordColumns()) {
-    const QVariant value = column.get(record);
-    if (value.typeId() == QMetaType::QString &&
-        value.toString().toUtf8().size() > static_cast<qsizetype>(kMaxTextBytes)) {
-      throw RecordsFailure(RecordsFailureKind::kFieldTooLong, databaseName,
-                           std::string(column.name), static_cast<std::int64_t>(kMaxTextBytes));
+    values << column.get(record);
+    if (values.back().typeId() == QMetaType::QString &&
+        values.back().toString().size() > kMaxTextLength) {
+      throw RecordsFailure(
+          RecordsFailureKind::kFieldTooLong, databaseName,
+          std::string(column.name) + " over " + std::to_string(kMaxTextLength) + " characters",
+          kMaxTextLength);
     }
   }
+  return values;
 }
 
 // A correction must name a record that exists and that no other correction
@@ -65,31 +81,38 @@ void CheckReplaced(const StoreConnection& connection, std::int64_t replaced) {
       {qint64{replaced}, qint64{replaced}}, RecordsFailureKind::kWriteFailed);
   query.next();
   if (query.value(0).toLongLong() == 0) {
-    throw RecordsFailure(RecordsFailureKind::kUnknownReplaced, connection.DisplayName(), {},
-                         replaced);
+    throw RecordsFailure(RecordsFailureKind::kUnknownReplaced, connection.DisplayName(),
+                         "record " + std::to_string(replaced), replaced);
   }
   if (query.value(1).toLongLong() != 0) {
-    throw RecordsFailure(RecordsFailureKind::kAlreadyReplaced, connection.DisplayName(), {},
-                         replaced);
+    throw RecordsFailure(RecordsFailureKind::kAlreadyReplaced, connection.DisplayName(),
+                         "record " + std::to_string(replaced), replaced);
   }
 }
 
-std::int64_t Insert(const StoreConnection& connection, Record record) {
-  if (record.replaces) {
-    CheckReplaced(connection, *record.replaces);
+// Adds one record with the prepared insert; its number once inserted.
+std::int64_t Insert(const StoreConnection& connection, QSqlQuery& insert,
+                    std::optional<std::int64_t> replaces, const QVariantList& values) {
+  if (replaces) {
+    CheckReplaced(connection, *replaces);
   }
-  record.takenAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
-  record.station = QSysInfo::machineHostName().toStdString();
-  record.programVersion = OVERPIN_VERSION;
-  QVariantList values;
-  for (const RecordColumn& column : RecordColumns()) {
-    values << column.get(record);
+  try {
+    connection.Execute(insert, values, RecordsFailureKind::kWriteFailed);
+  } catch (const RecordsFailure&) {
+    // On a server another station's correction of the same record may have
+    // committed after the check; the unique index refuses the second one.
+    if (replaces && insert.lastError().nativeErrorCode() == QStringLiteral("23505")) {
+      throw RecordsFailure(RecordsFailureKind::kAlreadyReplaced, connection.DisplayName(),
+                           "record " + std::to_string(*replaces), *replaces);
+    }
+    throw;
   }
-  QSqlQuery query = connection.Run(InsertStatement(), values, RecordsFailureKind::kWriteFailed);
-  if (!query.next()) {
-    connection.Fail(RecordsFailureKind::kWriteFailed, query.lastError());
+  if (!insert.next()) {
+    connection.Fail(RecordsFailureKind::kWriteFailed, insert.lastError());
   }
-  return query.value(0).toLongLong();
+  const std::int64_t number = insert.value(0).toLongLong();
+  insert.finish();
+  return number;
 }
 
 // The filter's "since" as the stored times are written, so that comparing
@@ -195,15 +218,20 @@ const std::string& RecordStore::DatabaseName() const { return connection_->Displ
 std::int64_t RecordStore::Add(const Record& record) { return AddGroup({record}).front(); }
 
 std::vector<std::int64_t> RecordStore::AddGroup(const std::vector<Record>& records) {
+  const Stamp stamp{QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString(),
+                    QSysInfo::machineHostName().toStdString()};
+  std::vector<QVariantList> rows;
+  rows.reserve(records.size());
   for (const Record& record : records) {
-    CheckRecord(record, DatabaseName());
+    rows.push_back(StoredValues(record, stamp, DatabaseName()));
   }
   std::vector<std::int64_t> numbers;
   numbers.reserve(records.size());
   connection_->BeginWriting();
   try {
-    for (const Record& record : records) {
-      numbers.push_back(Insert(*connection_, record));
+    QSqlQuery insert = connection_->Prepare(InsertStatement(), RecordsFailureKind::kWriteFailed);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      numbers.push_back(Insert(*connection_, insert, records[i].replaces, rows[i]));
     }
     connection_->Commit();
   } catch (...) {

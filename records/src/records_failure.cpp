@@ -49,11 +49,8 @@ std::string_view Summary(RecordsFailureKind kind) {
 }
 
 std::string WhatText(RecordsFailureKind kind, const std::string& database,
-                     const std::string& detail, std::int64_t number) {
+                     const std::string& detail) {
   std::string text = "records database " + database + ": " + std::string(Summary(kind));
-  if (number != 0) {
-    text += " (" + std::to_string(number) + ")";
-  }
   if (!detail.empty()) {
     text += ": " + detail;
   }
@@ -68,6 +65,6 @@ RecordsFailure::RecordsFailure(RecordsFailureKind kind, std::string database, st
       database_(std::move(database)),
       detail_(std::move(detail)),
       number_(number),
-      what_(WhatText(kind_, database_, detail_, number_)) {}
+      what_(WhatText(kind_, database_, detail_)) {}
 
 }  // namespace overpin::records

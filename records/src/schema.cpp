@@ -60,8 +60,10 @@ QString Declaration(const RecordColumn& column, Backend backend) {
 
 QString CreateRecordsTable(Backend backend) {
   QStringList columns;
+  // SQLite gives a new row one more than the largest number; as no record
+  // is ever deleted, no number is given twice without AUTOINCREMENT's cost.
   columns << (backend == Backend::kSqlite
-                  ? QStringLiteral("number INTEGER PRIMARY KEY AUTOINCREMENT")
+                  ? QStringLiteral("number INTEGER PRIMARY KEY")
                   : QStringLiteral("number BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY"));
   for (const RecordColumn& column : RecordColumns()) {
     columns << QString::fromLatin1(column.name) + u' ' + Declaration(column, backend);
@@ -159,7 +161,9 @@ void WriteVersion(const StoreConnection& connection) {
 void RefuseNewer(const StoreConnection& connection, int version) {
   if (version > kSchemaVersion) {
     throw RecordsFailure(RecordsFailureKind::kNewerSchema, connection.DisplayName(),
-                         "schema version", version);
+                         "schema version " + std::to_string(version) + ", this program writes " +
+                             std::to_string(kSchemaVersion),
+                         version);
   }
 }
 

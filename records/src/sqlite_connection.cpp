@@ -98,13 +98,6 @@ void SetSqliteJournal(QSqlDatabase& database, const std::string& displayName) {
       displayName);
 }
 
-bool IsReadOnlyError(StoreLocation::Backend backend, const QSqlError& error) {
-  if (backend == StoreLocation::Backend::kSqlite) {
-    return PrimaryCode(error) == kSqliteReadOnly;
-  }
-  // read_only_sql_transaction, insufficient_privilege
-  const QString state = error.nativeErrorCode();
-  return state == QStringLiteral("25006") || state == QStringLiteral("42501");
-}
+bool IsSqliteReadOnlyError(const QSqlError& error) { return PrimaryCode(error) == kSqliteReadOnly; }
 
 }  // namespace overpin::records

@@ -16,6 +16,15 @@ QString DriverName(StoreLocation::Backend backend) {
                                                     : QStringLiteral("QPSQL");
 }
 
+bool IsReadOnlyError(StoreLocation::Backend backend, const QSqlError& error) {
+  if (backend == StoreLocation::Backend::kSqlite) {
+    return IsSqliteReadOnlyError(error);
+  }
+  // read_only_sql_transaction, insufficient_privilege
+  const QString state = error.nativeErrorCode();
+  return state == QStringLiteral("25006") || state == QStringLiteral("42501");
+}
+
 std::string ErrorDetail(const QSqlError& error) {
   const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
   return text.trimmed().toStdString();
@@ -61,26 +70,38 @@ QSqlDatabase StoreConnection::Database() const {
 
 QSqlQuery StoreConnection::Run(const QString& sql, const QVariantList& values,
                                RecordsFailureKind kindOnFailure) const {
-  QSqlQuery query(Database());
-  query.setForwardOnly(true);
   // A statement without values runs as it is: PostgreSQL prepares only
   // queries and data changes, not BEGIN, COMMIT or a CREATE.
   if (values.isEmpty()) {
+    QSqlQuery query(Database());
+    query.setForwardOnly(true);
     if (!query.exec(sql)) {
       Fail(kindOnFailure, query.lastError());
     }
     return query;
   }
+  QSqlQuery query = Prepare(sql, kindOnFailure);
+  Execute(query, values, kindOnFailure);
+  return query;
+}
+
+QSqlQuery StoreConnection::Prepare(const QString& sql, RecordsFailureKind kindOnFailure) const {
+  QSqlQuery query(Database());
+  query.setForwardOnly(true);
   if (!query.prepare(sql)) {
     Fail(kindOnFailure, query.lastError());
   }
-  for (const QVariant& value : values) {
-    query.addBindValue(value);
+  return query;
+}
+
+void StoreConnection::Execute(QSqlQuery& query, const QVariantList& values,
+                              RecordsFailureKind kindOnFailure) const {
+  for (qsizetype i = 0; i < values.size(); ++i) {
+    query.bindValue(static_cast<int>(i), values[i]);
   }
   if (!query.exec()) {
     Fail(kindOnFailure, query.lastError());
   }
-  return query;
 }
 
 void StoreConnection::BeginWriting() const {

@@ -32,6 +32,11 @@ class StoreConnection {
   QSqlQuery Run(const QString& sql, const QVariantList& values,
                 RecordsFailureKind kindOnFailure) const;
 
+  // The same in two steps, for a statement run many times in a row.
+  QSqlQuery Prepare(const QString& sql, RecordsFailureKind kindOnFailure) const;
+  void Execute(QSqlQuery& query, const QVariantList& values,
+               RecordsFailureKind kindOnFailure) const;
+
   // A transaction that takes the write lock at once, so two writers queue
   // at the start instead of failing at the commit.
   void BeginWriting() const;
@@ -56,7 +61,7 @@ void OpenPostgresql(const StoreLocation& location, QSqlDatabase& database);
 // is known to be one this program may write.
 void SetSqliteJournal(QSqlDatabase& database, const std::string& displayName);
 
-// Whether the error says the database may not be written.
-bool IsReadOnlyError(StoreLocation::Backend backend, const QSqlError& error);
+// Whether an SQLite error says the file may not be written.
+bool IsSqliteReadOnlyError(const QSqlError& error);
 
 }  // namespace overpin::records

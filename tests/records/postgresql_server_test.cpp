@@ -35,7 +35,7 @@ class ScopedVariable {
   QByteArray old_;
 };
 
-TEST(PostgresqlServerTest, AClosedPortIsAnUnreachableServer) {
+TEST(PostgresqlUnreachableTest, AClosedPortIsAnUnreachableServer) {
   // Port 1 (tcpmux) is not served on a test machine's loopback.
   const std::string url = "postgresql://overpin@127.0.0.1:1/overpin";
   const std::optional<RecordsFailure> failure = FailureOf([&] { RecordStore::Open(url); });
@@ -44,16 +44,16 @@ TEST(PostgresqlServerTest, AClosedPortIsAnUnreachableServer) {
   EXPECT_EQ(failure->Database(), url);
 }
 
-class PostgresqlPasswordTest : public testing::Test {
+class PostgresqlServerTest : public testing::Test {
  protected:
   void SetUp() override {
     if (!TestServerUrl()) {
-      GTEST_SKIP() << "no PostgreSQL server: run under tests/records/with_postgres.sh";
+      GTEST_SKIP() << kNoServer;
     }
   }
 };
 
-TEST_F(PostgresqlPasswordTest, AWrongOrMissingPasswordIsRefusedWithoutShowingIt) {
+TEST_F(PostgresqlServerTest, AWrongOrMissingPasswordIsRefusedWithoutShowingIt) {
   const std::string url = *TestServerUrl();
   {
     const ScopedVariable wrong("PGPASSWORD", "wrong-password");
@@ -68,7 +68,7 @@ TEST_F(PostgresqlPasswordTest, AWrongOrMissingPasswordIsRefusedWithoutShowingIt)
   }
 }
 
-TEST_F(PostgresqlPasswordTest, ThePasswordFileIsRead) {
+TEST_F(PostgresqlServerTest, ThePasswordFileIsRead) {
   const QUrl url(QString::fromStdString(*TestServerUrl()));
   const QString pgpass = QDir::home().filePath(QStringLiteral(".pgpass"));
   {
@@ -86,6 +86,20 @@ TEST_F(PostgresqlPasswordTest, ThePasswordFileIsRead) {
   const ScopedVariable none("PGPASSWORD", "");
   EXPECT_NO_THROW(RecordStore::Open(*TestServerUrl()));
   QFile::remove(pgpass);
+}
+
+TEST_F(PostgresqlServerTest, ADatabaseThatRefusesWritingIsReadOnly) {
+  TestDatabase database(TestBackend::kPostgresql);
+  RecordStore::Open(database.Location());
+  const QString name = QUrl(QString::fromStdString(database.Location())).path().mid(1);
+  ASSERT_EQ(database.Execute(QStringLiteral("ALTER DATABASE %1 SET "
+                                            "default_transaction_read_only = on")
+                                 .arg(name)),
+            QString());
+  Record record;
+  record.partId = "S-1";
+  EXPECT_EQ(FailureKindOf([&] { RecordStore::Open(database.Location()).Add(record); }),
+            RecordsFailureKind::kReadOnly);
 }
 
 }  // namespace

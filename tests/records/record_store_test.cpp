@@ -37,18 +37,9 @@ std::vector<std::int64_t> Numbers(const std::vector<Record>& records) {
   return numbers;
 }
 
-class RecordStoreTest : public testing::TestWithParam<TestBackend> {
+class RecordStoreTest : public BackendTest {
  protected:
-  void SetUp() override {
-    if (GetParam() == TestBackend::kPostgresql && !TestServerUrl()) {
-      GTEST_SKIP() << "no PostgreSQL server: run under tests/records/with_postgres.sh";
-    }
-    database_.emplace(GetParam());
-  }
-
   RecordStore Open() const { return RecordStore::Open(database_->Location()); }
-
-  std::optional<TestDatabase> database_;
 };
 
 TEST_P(RecordStoreTest, KeepsEveryFieldAsGiven) {
@@ -185,6 +176,12 @@ TEST_P(RecordStoreTest, AGroupIsStoredWholeOrNotAtAll) {
         << testCase.name;
   }
   EXPECT_EQ(store.History({}, RecordOrder::kTimeOrder).size(), 3u);
+
+  Record atTheLimit = Reading("P7");
+  atTheLimit.gearTexts.assign(64 * 1024, 'x');
+  store.Add(atTheLimit);
+  EXPECT_EQ(store.Current({.partId = "P7"}, RecordOrder::kTimeOrder).at(0).gearTexts,
+            atTheLimit.gearTexts);
 }
 
 TEST_P(RecordStoreTest, TheDatabaseRefusesChangesMadeAroundTheProgram) {

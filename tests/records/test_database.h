@@ -24,6 +24,9 @@ inline std::string BackendTestName(const testing::TestParamInfo<TestBackend>& ba
 // one: postgresql://role@127.0.0.1:port/database.
 std::optional<std::string> TestServerUrl();
 
+inline constexpr const char* kNoServer =
+    "no PostgreSQL server: run under tests/records/with_postgres.sh";
+
 class TestDatabase {
  public:
   // SQLite: a file in a new temporary folder. PostgreSQL: a new database on
@@ -49,4 +52,21 @@ class TestDatabase {
   QTemporaryDir folder_;
   std::string databaseName_;
   std::string location_;
+};
+
+// Shows a back end by its name in test listings.
+inline void PrintTo(TestBackend backend, std::ostream* out) { *out << BackendName(backend); }
+
+// A case run once on each back end, with a database of its own; skipped on
+// PostgreSQL when no test server runs.
+class BackendTest : public testing::TestWithParam<TestBackend> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == TestBackend::kPostgresql && !TestServerUrl()) {
+      GTEST_SKIP() << kNoServer;
+    }
+    database_.emplace(GetParam());
+  }
+
+  std::optional<TestDatabase> database_;
 };

@@ -43,30 +43,25 @@ std::set<std::int64_t> StoredNumbers(const std::string& location) {
   return numbers;
 }
 
-class WriterProcessTest : public testing::TestWithParam<TestBackend> {
- protected:
-  void SetUp() override {
-    if (GetParam() == TestBackend::kPostgresql && !TestServerUrl()) {
-      GTEST_SKIP() << "no PostgreSQL server: run under tests/records/with_postgres.sh";
-    }
-    database_.emplace(GetParam());
-  }
-
-  std::optional<TestDatabase> database_;
-};
+using WriterProcessTest = BackendTest;
 
 TEST_P(WriterProcessTest, AKilledWriterLosesNoReportedRecord) {
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  // From before the database exists (the first start creates it) to well
-  // into a run of commits.
-  std::uniform_int_distribution<int> milliseconds(0, 600);
+  std::uniform_int_distribution<int> milliseconds(0, 400);
 
   std::vector<std::int64_t> reported;
   for (int kill = 0; kill < 6; ++kill) {
     QProcess writer;
     StartWriter(writer, database_->Location(), 0, "K");
+    // Half the kills come at any moment from the start, the first one while
+    // the database is still being created; the others once the writer has
+    // reported a record, in the middle of its commits, however slow the
+    // machine.
+    if (kill % 2 == 1) {
+      ASSERT_TRUE(writer.waitForReadyRead(60000)) << writer.readAllStandardError().toStdString();
+    }
     QThread::msleep(static_cast<unsigned long>(milliseconds(random)));
     writer.kill();
     ASSERT_TRUE(writer.waitForFinished());

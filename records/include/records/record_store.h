@@ -56,7 +56,7 @@ class RecordStore {
   std::int64_t Add(const Record& record);
 
   // Stores all of them in one transaction, or none: the numbers in the
-  // order given.
+  // order given. The records of one group share their time.
   std::vector<std::int64_t> AddGroup(const std::vector<Record>& records);
 
   // The records no correction has replaced.

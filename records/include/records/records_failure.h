@@ -32,8 +32,9 @@ enum class RecordsFailureKind {
 class RecordsFailure : public std::exception {
  public:
   // database: how the database is shown (a path, or the URL without any
-  // password). detail: the driver's own text or the field concerned, never
-  // a secret. number: the record or schema version concerned, where one is.
+  // password). detail: for logs, the driver's own text or what is concerned
+  // ("record 12"), never a secret. number: the record, schema version or
+  // length limit concerned, where one is.
   RecordsFailure(RecordsFailureKind kind, std::string database, std::string detail = {},
                  std::int64_t number = 0);
 
