@@ -661,7 +661,8 @@ TEST(InspectionUnavailableTest, UnusableSpanTeethTakeOnlyTheSpan) {
     EXPECT_EQ(result.chordalThickness, reference.chordalThickness) << c.name;
     EXPECT_FALSE(result.span) << c.name;
     EXPECT_FALSE(result.spanTeeth) << c.name;
-    for (const char* key : {"span_teeth", "span", "span_max", "span_min", "span_contact_diameter"}) {
+    for (const char* key :
+         {"span_teeth", "span", "span_max", "span_min", "span_contact_diameter"}) {
       EXPECT_TRUE(Unavailable(result, key)) << c.name << " " << key;
     }
     ASSERT_FALSE(result.unavailable.empty()) << c.name;
