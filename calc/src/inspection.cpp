@@ -12,6 +12,7 @@
 #include "checked_arithmetic.h"
 #include "floating_point_scope.h"
 #include "four_decimal_rounding.h"
+#include "gear_model.h"
 #include "inspected_gear.h"
 #include "inspection_input_checks.h"
 
@@ -310,7 +311,7 @@ InspectionGeometry GeometryOf(const Setup& setup, const BallPlacement& ball, dou
   const InspectedGear& gear = setup.gear;
   const Extended teeth = std::fabs(gear.teeth);
   const Extended toothAtReference =
-      Divide(kHalfPi + 2 * setup.shifts.nominal * gear.tanNormal, teeth);
+      Divide(gear_model::ThicknessInModules(setup.shifts.nominal, gear.tanNormal), teeth);
   InspectionGeometry geometry;
   geometry.internalGear = IsInternal(gear);
   geometry.teethCount = static_cast<std::int32_t>(teeth);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "gear_model.h"
+
 namespace overpin {
 namespace {
 
@@ -93,7 +95,7 @@ void RequireAllowances(const InspectionInput& input) {
   // The limits keep 0 < s_n + A < pi m_n, like the nominal teeth.
   const long double module = input.module;
   const long double thickness =
-      module * (std::numbers::pi_v<long double> / 2 + 2 * input.shift * TanPressure(input));
+      gear_model::NormalToothThickness(module, input.shift, TanPressure(input));
   const double most = static_cast<double>(std::numbers::pi_v<long double> * module - thickness);
   const double least = static_cast<double>(-thickness);
   if (!(*input.upperAllowance < most)) Reject(Field::UpperAllowance, Problem::MustBeLess, most);

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "calc/domain_failure.h"
+#include "gear_model.h"
 
 namespace overpin {
 namespace {
@@ -35,7 +36,8 @@ double OddToothFactorOf(std::int32_t teeth) {
 TransverseGeometry TransverseGeometryOf(const GearInput& gear) {
   RequireInputsDefineAGear(gear);
   const double normalPressure = Radians(gear.pressureAngle);
-  const double cosHelix = std::cos(Radians(gear.helixAngle));
+  const double helix = Radians(gear.helixAngle);
+  const double cosHelix = std::cos(helix);
   TransverseGeometry geometry;
   geometry.teeth = gear.teeth;
   geometry.normalModule = gear.module;
@@ -44,7 +46,8 @@ TransverseGeometry TransverseGeometryOf(const GearInput& gear) {
   geometry.transversePressure = std::atan(geometry.tanTransversePressure);
   const double cosTransversePressure = std::cos(geometry.transversePressure);
   geometry.baseDiameter = geometry.teeth * gear.module * cosTransversePressure / cosHelix;
-  geometry.cosBaseHelix = cosHelix * std::cos(normalPressure) / cosTransversePressure;
+  geometry.cosBaseHelix =
+      gear_model::CosBaseHelix(gear_model::SinBaseHelix(std::sin(helix), std::cos(normalPressure)));
   geometry.oddToothFactor = OddToothFactorOf(gear.teeth);
   return geometry;
 }
