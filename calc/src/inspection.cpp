@@ -10,6 +10,7 @@
 #include "calc/ideal_pin.h"
 #include "calc/over_pin.h"
 #include "checked_arithmetic.h"
+#include "field_failure.h"
 #include "floating_point_scope.h"
 #include "four_decimal_rounding.h"
 #include "gear_model.h"
@@ -63,11 +64,7 @@ Shifts ShiftsOf(const InspectionInput& input, const InspectedGear& gear) {
 // input it measures by.
 template <typename Step>
 auto Attributed(Field field, Step step) {
-  try {
-    return step();
-  } catch (const CalcFailure& failure) {
-    throw InspectionFailure(field, InspectionProblem::Arithmetic, failure);
-  }
+  return NamingField(field, InspectionProblem::Arithmetic, step);
 }
 
 // One limit's value, or nothing with its allowance named in `unavailable`:
