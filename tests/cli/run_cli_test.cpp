@@ -165,6 +165,7 @@ TEST(RunCliTest, ASuggestedPinReproducesItsMeasurement) {
   EXPECT_EQ(CalculateFromTexts("30", "3", "15", "20", "0.2", "5.2597"), "101.7022");
 }
 
+// The limit is 40 cos 20 deg + 3.5 = 37.5877048314363 + 3.5, quoted whole.
 TEST(RunCliTest, AnUnreachableMeasuredValueIsNamed) {
   const Finished run = RunWith({"--measured", "3.5", "--teeth", "20", "--module", "2",
                                 "--pressure-angle", "20", "--helix-angle", "0", "--pin", "3.5"});
@@ -173,7 +174,7 @@ TEST(RunCliTest, AnUnreachableMeasuredValueIsNamed) {
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(run.errors,
             "overpin-cli: the measured value is out of reach: with these inputs it must be "
-            "greater than 41.0877, where the pins' centres reach the base circle\n");
+            "greater than 41.0877048314363, where the pins' centres reach the base circle\n");
 }
 
 // An output that refuses every byte, as a full disk or a closed pipe does.
