@@ -10,6 +10,23 @@
 
 namespace overpin::gear_model {
 
+// Where the inputs describe a gear: the teeth not 0, a finite module above
+// 0, |beta| < 90 degrees and 0 < alpha_n < 90 degrees. The calculator's
+// inverse calculations and the inspection both check these; the
+// comparisons are written so that a NaN lies outside.
+inline constexpr double kLeastModule = 0;         // exclusive
+inline constexpr double kHelixAngleBound = 90;    // exclusive, either sign
+inline constexpr double kLeastPressureAngle = 0;  // exclusive
+inline constexpr double kMostPressureAngle = 90;  // exclusive
+
+inline bool IsGearModule(double module) { return module > kLeastModule && std::isfinite(module); }
+
+inline bool IsGearHelixAngle(double degrees) { return std::fabs(degrees) < kHelixAngleBound; }
+
+inline bool IsGearPressureAngle(double degrees) {
+  return degrees > kLeastPressureAngle && degrees < kMostPressureAngle;
+}
+
 // s_n / m_n = pi/2 + 2 x tan alpha_n: the normal tooth thickness on the
 // reference circle in modules; divided by z it is half the tooth's angle
 // there, on the virtual gear z_v the chordal thickness's half angle.

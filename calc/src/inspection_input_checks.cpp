@@ -50,9 +50,11 @@ void RequireToothSpace(const InspectionInput& input) {
 void RequireGear(const InspectionInput& input) {
   if (input.teeth == 0) Reject(Field::Teeth, Problem::ZeroTeeth);
   if (input.teeth == 1 || input.teeth == -1) Reject(Field::Teeth, Problem::MustBeAtLeast, 2);
-  RequireGreater(Field::Module, input.module, 0);
-  RequireAngleBetween(Field::HelixAngle, input.helixAngle, -90, 90);
-  RequireAngleBetween(Field::PressureAngle, input.pressureAngle, 0, 90);
+  using namespace gear_model;
+  RequireGreater(Field::Module, input.module, kLeastModule);
+  RequireAngleBetween(Field::HelixAngle, input.helixAngle, -kHelixAngleBound, kHelixAngleBound);
+  RequireAngleBetween(Field::PressureAngle, input.pressureAngle, kLeastPressureAngle,
+                      kMostPressureAngle);
   RequireToothSpace(input);
 }
 

@@ -11,18 +11,17 @@ namespace {
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
-// Written as negated comparisons so that a NaN also counts as outside.
 void RequireInputsDefineAGear(const GearInput& gear) {
   if (gear.teeth == 0) {
     throw DomainFailure(DomainProblem::NoTeeth);
   }
-  if (!(gear.module > 0 && std::isfinite(gear.module))) {
+  if (!gear_model::IsGearModule(gear.module)) {
     throw DomainFailure(DomainProblem::ModuleNotPositive);
   }
-  if (!(std::abs(gear.helixAngle) < 90)) {
+  if (!gear_model::IsGearHelixAngle(gear.helixAngle)) {
     throw DomainFailure(DomainProblem::HelixAngleOutOfRange);
   }
-  if (!(gear.pressureAngle > 0 && gear.pressureAngle < 90)) {
+  if (!gear_model::IsGearPressureAngle(gear.pressureAngle)) {
     throw DomainFailure(DomainProblem::PressureAngleOutOfRange);
   }
 }
