@@ -54,4 +54,21 @@ Real CosBaseHelix(Real sinBaseHelix) {
   return std::sqrt((1 - sinBaseHelix) * (1 + sinBaseHelix));
 }
 
+// The pin-centre equation of the over-pin formula,
+//   inv phi = d_p / (d_b cos beta_b) + inv alpha_t - (pi/2) / z + 2 x tan alpha_n / z,
+// in two terms: the ball's, and the gear's without it. `divide` is the
+// caller's division (checked or plain). OverPinMeasurement keeps its own
+// fixed steps of the same equation.
+template <typename Real, typename Divide>
+Real BallInvoluteTerm(double pinDiameter, Real baseDiameter, Real cosBaseHelix, Divide divide) {
+  return divide(pinDiameter, baseDiameter * cosBaseHelix);
+}
+
+template <typename Real, typename Divide>
+Real InvoluteWithoutBall(Real invTransverse, Real teeth, double shift, Real tanNormal,
+                         Divide divide) {
+  return invTransverse - divide(std::numbers::pi_v<Real> / 2, teeth) +
+         divide(2 * shift * tanNormal, teeth);
+}
+
 }  // namespace overpin::gear_model

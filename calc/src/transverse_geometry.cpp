@@ -26,6 +26,8 @@ void RequireInputsDefineAGear(const GearInput& gear) {
   }
 }
 
+double PlainDivide(double dividend, double divisor) { return dividend / divisor; }
+
 double OddToothFactorOf(std::int32_t teeth) {
   return teeth % 2 == 0 ? 1.0 : std::cos(std::numbers::pi / 2 / teeth);
 }
@@ -52,12 +54,13 @@ TransverseGeometry TransverseGeometryOf(const GearInput& gear) {
 }
 
 double InvoluteWithoutPin(const TransverseGeometry& geometry, double shift) {
-  return Involute(geometry.transversePressure) - std::numbers::pi / 2 / geometry.teeth +
-         2 * shift * geometry.tanNormalPressure / geometry.teeth;
+  return gear_model::InvoluteWithoutBall(Involute(geometry.transversePressure), geometry.teeth,
+                                         shift, geometry.tanNormalPressure, PlainDivide);
 }
 
 double PinInvoluteTerm(const TransverseGeometry& geometry, double pinDiameter) {
-  return pinDiameter / (geometry.baseDiameter * geometry.cosBaseHelix);
+  return gear_model::BallInvoluteTerm(pinDiameter, geometry.baseDiameter, geometry.cosBaseHelix,
+                                      PlainDivide);
 }
 
 double Involute(double angle) { return std::tan(angle) - angle; }
