@@ -270,11 +270,15 @@ unsigned AddSpan(const Setup& setup, InspectionResult& result) {
   return failed;
 }
 
-// The span teeth given cannot be used: the span goes, everything else stays.
-void MarkSpanUnavailable(const InspectionFailure& cause, InspectionResult& result) {
+// The span teeth given cannot be used: the span goes (with its limits when
+// there are allowances), everything else stays.
+void MarkSpanUnavailable(const Setup& setup, const InspectionFailure& cause,
+                         InspectionResult& result) {
+  const bool limits = setup.shifts.upper.has_value();
   for (const std::string_view key :
        {"span_teeth", "span", "span_max", "span_min", "span_contact_diameter"}) {
-    result.unavailable.push_back({key, cause});
+    const bool isLimit = key.ends_with("_max") || key.ends_with("_min");
+    if (!isLimit || limits) result.unavailable.push_back({key, cause});
   }
 }
 
@@ -395,7 +399,7 @@ void AddGear(const Setup& setup, InspectionResult& result) {
   unsigned failed = BallChecksOf(setup, placements, pin);
 
   const std::optional<InspectionFailure> spanProblem = SpanTeethProblem(input);
-  if (spanProblem) MarkSpanUnavailable(*spanProblem, result);
+  if (spanProblem) MarkSpanUnavailable(setup, *spanProblem, result);
   if (!IsInternal(gear)) {
     if (!spanProblem) failed |= AddSpan(setup, result);
     AddChords(setup, result);
