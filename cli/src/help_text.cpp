@@ -61,7 +61,11 @@ Modes:
                        thickness, the measurement over pins or balls, the span
                        and the chordal and constant-chord thickness, each with
                        its limits when both allowances are given, as "key: value"
-                       lines, then a "warning: ..." line for each failed check.
+                       lines (lengths to 4 decimals), then a "not computed: ..."
+                       line for each value that could not be computed (a limit,
+                       or the span with unusable --span-teeth; exit status 1,
+                       or 2 for the span teeth), then a "warning: ..." line for
+                       each failed check.
                        Give every gear input but --pin; optional:
                          --pin D            the pin to use (default: the ideal
                                             ball, to 4 decimals)
@@ -122,8 +126,12 @@ Modes:
                        face_width, span_teeth, upper_allowance and
                        lower_allowance, and at most one reading a row in
                        measured, measured_span or measured_chordal; appended:
-                       every result key, the judged keys (with a reading
-                       column), warnings, error_kind, error.
+                       every result key (those that are inputs too as
+                       pin_diameter_used, tip_diameter_used,
+                       root_diameter_used, span_teeth_used), the judged keys
+                       (with a reading column), warnings, error_kind, error.
+                       A column named like an appended one is refused, so no
+                       column name appears twice.
                          overpin-cli --batch sheet.csv > results.csv
 
 Records (every judged reading kept, never changed in place):

@@ -98,7 +98,8 @@ TEST(InspectionReportTest, SaysWhichLimitIsNotComputedAndWhy) {
   EXPECT_NE(readings.find("\nmeasurement: "), std::string::npos) << readings;
   EXPECT_NE(readings.find("\nmeasurement_max: "), std::string::npos) << readings;
   EXPECT_EQ(readings.find("\nmeasurement_min: "), std::string::npos) << readings;
-  EXPECT_TRUE(HasLine(readings, "not computed: measurement_min: lower_allowance: 无效的浮点值指针操作."))
+  EXPECT_TRUE(
+      HasLine(readings, "not computed: measurement_min: lower_allowance: 无效的浮点值指针操作."))
       << readings;
   EXPECT_TRUE(HasLine(readings,
                       "warning: the ball touches the flank outside its involute part, below the "
@@ -112,12 +113,11 @@ TEST(InspectionReportTest, UnusableSpanTeethTakeOnlyTheSpan) {
 
   EXPECT_NE(readings.find("\nmeasurement: "), std::string::npos) << readings;
   EXPECT_EQ(readings.find("\nspan: "), std::string::npos) << readings;
-  for (const char* key : {"span_teeth", "span", "span_max", "span_min", "span_contact_diameter"}) {
-    EXPECT_TRUE(HasLine(readings, "not computed: " + std::string(key) +
-                                      ": span_teeth: must be at least 1"))
-        << key << "\n"
-        << readings;
-  }
+  EXPECT_NE(readings.find("not computed: span_teeth: span_teeth: must be at least 1\n"
+                          "not computed: span: span_teeth: must be at least 1\n"
+                          "not computed: span_contact_diameter: span_teeth: must be at least 1\n"),
+            std::string::npos)
+      << readings;
 }
 
 struct FailureCase {
@@ -164,9 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"PressureAngle", With(Gear("24", "0"), &T::pressureAngle, "90"),
                     "--pressure-angle: must be less than 90",
                     "pressure_angle: must be less than 90", true},
-        FailureCase{"ShiftLeavesNoSpace", Gear("24", "2.2"), // pi / (4 tan 20 deg) = 0.7853981634 / 0.3639702343 = 2.157863719...
-                    "--shift: must be less than 2.15786371921562",
-                    "shift: must be less than 2.15786371921562", true},
+        FailureCase{
+            "ShiftLeavesNoSpace",
+            Gear("24",
+                 "2.2"),  // pi / (4 tan 20 deg) = 0.7853981634 / 0.3639702343 = 2.157863719...
+            "--shift: must be less than 2.15786371921562",
+            "shift: must be less than 2.15786371921562", true},
         // s_n = m_n pi / 2 = 1.5707963267949e-5: four decimals would say 0.0000.
         FailureCase{"LowerAllowanceBelowTinyTooth",
                     With(With(With(Gear("24", "0"), &T::module, "1e-5"), &T::upperAllowance, "0"),

@@ -165,6 +165,7 @@ TEST(RunCliTest, ASuggestedPinReproducesItsMeasurement) {
   EXPECT_EQ(CalculateFromTexts("30", "3", "15", "20", "0.2", "5.2597"), "101.7022");
 }
 
+// The limit is 40 cos 20 deg + 3.5 = 37.5877048314363 + 3.5, quoted whole.
 TEST(RunCliTest, AnUnreachableMeasuredValueIsNamed) {
   const Finished run = RunWith({"--measured", "3.5", "--teeth", "20", "--module", "2",
                                 "--pressure-angle", "20", "--helix-angle", "0", "--pin", "3.5"});
@@ -173,7 +174,7 @@ TEST(RunCliTest, AnUnreachableMeasuredValueIsNamed) {
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(run.errors,
             "overpin-cli: the measured value is out of reach: with these inputs it must be "
-            "greater than 41.0877, where the pins' centres reach the base circle\n");
+            "greater than 41.0877048314363, where the pins' centres reach the base circle\n");
 }
 
 // An output that refuses every byte, as a full disk or a closed pipe does.
@@ -231,15 +232,6 @@ TEST(RunCliInspectTest, ReadsPinsWithTheRegionalComma) {
             CalculateFromTexts("20", "2", "0", "20", "0", "3,5", U','));
 }
 
-TEST(RunCliInspectTest, BadInputPrintsNothingOnStandardOutput) {
-  const Finished run = RunWith({"--inspect", "--teeth", "20", "--module", "2", "--pressure-angle",
-                                "20", "--helix-angle", "0", "--shift", "0", "--pins", "3,abc"});
-
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.output, "");
-  EXPECT_EQ(run.errors, "overpin-cli: --pins: 'abc' is 不是一个有效的浮点值.\n");
-}
-
 TEST(RunCliInspectTest, SuggestsThePinForADiametralPitchInInches) {
   const Finished run = RunWith({"--suggest-pin", "--teeth", "20", "--diametral-pitch", "10",
                                 "--pressure-angle", "20", "--helix-angle", "0", "--shift", "0"});
@@ -248,6 +240,49 @@ TEST(RunCliInspectTest, SuggestsThePinForADiametralPitchInInches) {
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.output, "pin_diameter: 0.1724\nmeasurement: " +
                             CalculateFromTexts("20", "0.1", "0", "20", "0", "0.1724") + "\n");
+}
+
+// Teeth 24, m 3, x 0, A_sni -2: the readings stand and the line that is
+// not computed says which limit and why; the inspection did not finish, so
+// the status is 1.
+TEST(RunCliInspectTest, PrintsTheRestWhenALimitFails) {
+  const Finished run = RunWith({"--inspect", "--teeth", "24", "--module", "3", "--pressure-angle",
+                                "20", "--helix-angle", "0", "--shift", "0", "--upper-allowance",
+                                "0", "--lower-allowance", "-2"});
+
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(Field(run.output, "measurement"), Field(run.output, "measurement_max"));
+  EXPECT_EQ(Field(run.output, "tooth_thickness_min"), "2.7124");
+  EXPECT_EQ(Field(run.output, "not computed"),
+            "measurement_min: lower_allowance: 无效的浮点值指针操作.");
+}
+
+struct RefusalCase {
+  const char* name;
+  std::vector<std::string_view> extra;  // after a spur gear z 20, m 2, x 0
+  int status;
+  const char* errors;
+};
+
+// A refused inspection prints nothing on standard output and names the
+// option: a bad input (2), or the input a failing step measures by (1).
+TEST(RunCliInspectTest, ARefusalNamesItsOptionAndPrintsNoReadings) {
+  const RefusalCase cases[] = {
+      {"PinsText", {"--pins", "3,abc"}, 2, "overpin-cli: --pins: 'abc' is 不是一个有效的浮点值.\n"},
+      {"HugePin", {"--pin", "1e308"}, 1, "overpin-cli: --pin: 无效的浮点值指针操作.\n"},
+  };
+  for (const RefusalCase& c : cases) {
+    std::vector<std::string_view> arguments = {
+        "--inspect", "--teeth",       "20", "--module", "2", "--pressure-angle",
+        "20",        "--helix-angle", "0",  "--shift",  "0"};
+    arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+    const Finished run = RunWith(arguments);
+
+    EXPECT_EQ(run.status, c.status) << c.name;
+    EXPECT_EQ(run.output, "") << c.name;
+    EXPECT_EQ(run.errors, c.errors) << c.name;
+  }
 }
 
 }  // namespace
