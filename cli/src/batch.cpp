@@ -190,8 +190,7 @@ struct RecordColumns {
 
 RecordColumns FindRecordColumns(const std::vector<std::string>& header, std::size_t line) {
   return {FindOptionalColumn(header, "part", line), FindOptionalColumn(header, "lot", line),
-          FindOptionalColumn(header, "inspector", line),
-          FindOptionalColumn(header, "note", line)};
+          FindOptionalColumn(header, "inspector", line), FindOptionalColumn(header, "note", line)};
 }
 
 std::string CellOf(const std::vector<std::string>& row, const std::optional<std::size_t>& column,
@@ -265,8 +264,8 @@ BatchOutcome ComputeInspectionSheet(CsvReader& reader, std::vector<std::string>&
     bool computed =
         InspectRow(cells, columns, readings, format.decimalSeparator, appended, inspected);
     if (recorder) {
-      std::optional<records::Record> kept = RecordOfRow(
-          cells, columns, readings, *recordColumns, format, inspected, appended, computed);
+      std::optional<records::Record> kept = RecordOfRow(cells, columns, readings, *recordColumns,
+                                                        format, inspected, appended, computed);
       recorder->Add(cells, appended, std::move(kept));
     } else {
       WriteRecord(output, record, cells, appended, format.delimiter);

@@ -287,8 +287,8 @@ class Parser {
 
   static bool IsRecordsReadingOption(std::string_view name, bool listing) {
     constexpr std::array<std::string_view, 7> kBoth = {
-        "--records", "--capability", "--db", "--gear-name", "--lot", "--since",
-        "--decimal-separator"};
+        "--records", "--capability",       "--db", "--gear-name", "--lot",
+        "--since",   "--decimal-separator"};
     constexpr std::array<std::string_view, 3> kListing = {"--part", "--history", "--delimiter"};
     if (std::find(kBoth.begin(), kBoth.end(), name) != kBoth.end()) return true;
     return listing && std::find(kListing.begin(), kListing.end(), name) != kListing.end();
@@ -299,14 +299,15 @@ class Parser {
     if (!Seen("--record")) return;
     if (commandLine_.mode == Mode::Batch) {
       if (!commandLine_.inspectSheet) Forbid("--record", "--batch without --inspect");
-      for (const std::string_view name : {"--part", "--lot", "--inspector", "--note",
-                                          "--replaces"}) {
+      for (const std::string_view name :
+           {"--part", "--lot", "--inspector", "--note", "--replaces"}) {
         Forbid(name, "--batch: the sheet's columns give it for each row");
       }
       return;
     }
     if (!commandLine_.reading) {
-      throw UsageError("--record needs a reading: --measured, --measured-span or --measured-chordal");
+      throw UsageError(
+          "--record needs a reading: --measured, --measured-span or --measured-chordal");
     }
     Require({"--part"});
     if (commandLine_.records.part.empty()) throw UsageError("--part needs the part's ID");

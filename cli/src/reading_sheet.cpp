@@ -46,9 +46,9 @@ std::optional<MeasuredReading> ReadingOfRow(const std::vector<std::string>& row,
 }
 
 RowInspection InspectRowCells(const InspectionTexts& texts,
-                                 const std::optional<MeasuredReading>& reading,
-                                 const ReadingColumns& columns, char32_t decimalSeparator,
-                                 std::vector<std::string>& cells) {
+                              const std::optional<MeasuredReading>& reading,
+                              const ReadingColumns& columns, char32_t decimalSeparator,
+                              std::vector<std::string>& cells) {
   if (!reading) {
     InspectionResult inspection = InspectFromTexts(texts, decimalSeparator);
     InspectionResultCells(inspection, decimalSeparator, cells);

@@ -13,7 +13,8 @@ namespace {
 
 std::string LimitClause(const char* side, const std::optional<double>& limit, char32_t separator) {
   if (!limit) return {};
-  return std::string(": it must be ") + side + " than " + FormatFixedText(*limit, 4, separator);
+  return std::string(": it must be ") + side + " than " +
+         FormatWithPrecision(*limit, kLimitPrecision, separator);
 }
 
 // The over-pin inverse already words these two for the command line.
@@ -92,8 +93,9 @@ const std::vector<std::string>& JudgedReadingKeys() {
 void AppendJudgedReadingCells(const JudgedReading& judged, char32_t decimalSeparator,
                               std::vector<std::string>& cells) {
   for (const JudgedReadingValue& value : JudgedReadingValues(judged)) {
-    cells.push_back(value.value ? FormatWithPrecision(*value.value, value.precision, decimalSeparator)
-                                : std::string(value.word));
+    cells.push_back(value.value
+                        ? FormatWithPrecision(*value.value, value.precision, decimalSeparator)
+                        : std::string(value.word));
   }
 }
 

@@ -79,8 +79,8 @@ std::optional<std::int64_t> ReplacedRecord(const std::string& text) {
   return number;
 }
 
-int StoreRecord(const RecordOptions& options, const records::Record& record,
-                std::ostream& output, std::ostream& errors) {
+int StoreRecord(const RecordOptions& options, const records::Record& record, std::ostream& output,
+                std::ostream& errors) {
   try {
     RecordsSession session(options.database);
     // Nothing of the line is written before the commit has succeeded.

@@ -39,8 +39,8 @@ std::vector<CapabilityReading> ReadingsOf(const std::vector<Record>& judged) {
 
 }  // namespace
 
-int PrintCapability(const CommandLine& commandLine, char32_t decimalSeparator,
-                    std::ostream& output, std::ostream& errors) {
+int PrintCapability(const CommandLine& commandLine, char32_t decimalSeparator, std::ostream& output,
+                    std::ostream& errors) {
   const RecordOptions& options = commandLine.records;
   std::vector<Record> judged;
   try {

@@ -20,8 +20,8 @@ using records::Record;
 // The columns before the judged keys (JudgedReadingKeys), and after them;
 // the gear's texts follow under their field keys.
 constexpr std::array<std::string_view, 12> kLeadingColumns = {
-    "record", "replaces", "replaced_by", "part",   "lot",           "inspector",
-    "machine", "note",    "gear_name",   "method", "measured_over", "reading"};
+    "record",  "replaces", "replaced_by", "part",   "lot",           "inspector",
+    "machine", "note",     "gear_name",   "method", "measured_over", "reading"};
 constexpr std::array<std::string_view, 3> kTrailingColumns = {"taken_at", "station",
                                                               "program_version"};
 
@@ -31,8 +31,7 @@ std::string NumberCell(const std::optional<std::int64_t>& number) {
 
 // The judged values as the judging writes them; a record holds all of them
 // or, written by another program, none.
-void AppendJudgedCells(const Record& record, char32_t separator,
-                       std::vector<std::string>& cells) {
+void AppendJudgedCells(const Record& record, char32_t separator, std::vector<std::string>& cells) {
   if (!record.actualToothThickness || !record.actualAllowance || !record.actualShift) {
     cells.resize(cells.size() + JudgedReadingKeys().size());
     return;
@@ -50,19 +49,18 @@ void AppendJudgedCells(const Record& record, char32_t separator,
 }
 
 std::vector<std::string> RecordCells(const Record& record, char32_t separator) {
-  std::vector<std::string> cells = {
-      std::to_string(record.number),
-      NumberCell(record.replaces),
-      NumberCell(record.replacedBy),
-      record.partId,
-      record.lot,
-      record.inspector,
-      record.machine,
-      record.note,
-      record.gearName,
-      std::string(records::MethodKey(record.method)),
-      record.measuringElement,
-      FormatResultText(record.readingValue, separator)};
+  std::vector<std::string> cells = {std::to_string(record.number),
+                                    NumberCell(record.replaces),
+                                    NumberCell(record.replacedBy),
+                                    record.partId,
+                                    record.lot,
+                                    record.inspector,
+                                    record.machine,
+                                    record.note,
+                                    record.gearName,
+                                    std::string(records::MethodKey(record.method)),
+                                    record.measuringElement,
+                                    FormatResultText(record.readingValue, separator)};
   AppendJudgedCells(record, separator, cells);
   cells.insert(cells.end(), {record.takenAt, record.station, record.programVersion});
   const records::GearTextList texts = records::GearJsonTexts(record.gearTexts);
@@ -102,13 +100,13 @@ int ListRecords(const CommandLine& commandLine, char32_t decimalSeparator, std::
   const char delimiter = commandLine.delimiter.value_or(decimalSeparator == U',' ? ';' : ',');
   try {
     RecordsSession session(options.database);
-    const records::RecordFilter filter{options.gearName, options.part, options.lot,
-                                       options.since};
+    const records::RecordFilter filter{options.gearName, options.part, options.lot, options.since};
     const std::vector<Record> list =
         options.history ? session.Store().History(filter, records::RecordOrder::kNewestFirst)
                         : session.Store().Current(filter, records::RecordOrder::kNewestFirst);
     WriteRow(output, HeaderCells(), delimiter);
-    for (const Record& record : list) WriteRow(output, RecordCells(record, decimalSeparator), delimiter);
+    for (const Record& record : list)
+      WriteRow(output, RecordCells(record, decimalSeparator), delimiter);
     return 0;
   } catch (const records::RecordsFailure& failure) {
     errors << "overpin-cli: " << failure.what() << '\n';

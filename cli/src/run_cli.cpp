@@ -19,8 +19,8 @@
 #include "cli/reading_text.h"
 #include "cli/recording.h"
 #include "cli/records_session.h"
-#include "records/records_failure.h"
 #include "cli/utf8_path.h"
+#include "records/records_failure.h"
 
 namespace overpin::cli {
 namespace {
@@ -87,11 +87,11 @@ int RunInspection(const CommandLine& commandLine, char32_t separator,
     const int status =
         result.unavailable.empty() ? kSuccess : FailureStatus(result.unavailable.front().cause);
     if (commandLine.records.store) {
-      const int stored = StoreRecord(
-          commandLine.records,
-          RecordOfReading(commandLine.records, commandLine.gear, *commandLine.reading, result,
-                          *inspected.judged, separator),
-          output, errors);
+      const int stored =
+          StoreRecord(commandLine.records,
+                      RecordOfReading(commandLine.records, commandLine.gear, *commandLine.reading,
+                                      result, *inspected.judged, separator),
+                      output, errors);
       if (stored != kSuccess) return stored;
     }
     if (commandLine.reportPath.empty()) return status;

@@ -22,8 +22,8 @@ std::string GearJson(const GearTextList& texts) {
 }
 
 GearTextList GearJsonTexts(std::string_view json) {
-  const QJsonDocument document = QJsonDocument::fromJson(
-      QByteArray(json.data(), static_cast<qsizetype>(json.size())));
+  const QJsonDocument document =
+      QJsonDocument::fromJson(QByteArray(json.data(), static_cast<qsizetype>(json.size())));
   GearTextList texts;
   if (!document.isObject()) return texts;
   const QJsonObject object = document.object();

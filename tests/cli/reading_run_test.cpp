@@ -102,12 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    "overpin-cli: --measured-span: the reading leaves no tooth on the reference "
                    "circle: it must be greater than 27.5776\n"},
-        RefusedRun{"BallInsideBaseCircle",
-                   {"--measured", "70"},
-                   1,
-                   "overpin-cli: --measured: the measured value is out of reach: with these "
-                   "inputs it must be greater than 73.3062, where the pins' centres reach the "
-                   "base circle\n"},
+        RefusedRun{
+            "BallInsideBaseCircle",
+            {"--measured", "70"},
+            1,
+            "overpin-cli: --measured: the measured value is out of reach: with these "
+            "inputs it must be greater than 73.3061686965854, where the pins' centres reach the "
+            "base circle\n"},
         RefusedRun{"NoNumber",
                    {"--measured-chordal", "5,5"},
                    2,

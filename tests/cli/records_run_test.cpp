@@ -60,12 +60,24 @@ class RecordsRunTest : public ::testing::Test {
   // z 24, m 3, alpha 20, x 0.4, allowances -0.05 / -0.10 (the gear of
   // tests/calc/reading_test.cpp), then the reading and what to keep.
   Finished Record(std::vector<std::string_view> more, char32_t separator = U'.') {
-    std::vector<std::string_view> arguments = {
-        "--inspect", "--teeth",           "24",    "--module",      "3",
-        "--pressure-angle", "20",         "--helix-angle", "0",     "--shift",
-        separator == U',' ? "0,4" : "0.4", "--upper-allowance",
-        separator == U',' ? "-0,05" : "-0.05", "--lower-allowance",
-        separator == U',' ? "-0,1" : "-0.1", "--record", "--db", database_};
+    std::vector<std::string_view> arguments = {"--inspect",
+                                               "--teeth",
+                                               "24",
+                                               "--module",
+                                               "3",
+                                               "--pressure-angle",
+                                               "20",
+                                               "--helix-angle",
+                                               "0",
+                                               "--shift",
+                                               separator == U',' ? "0,4" : "0.4",
+                                               "--upper-allowance",
+                                               separator == U',' ? "-0,05" : "-0.05",
+                                               "--lower-allowance",
+                                               separator == U',' ? "-0,1" : "-0.1",
+                                               "--record",
+                                               "--db",
+                                               database_};
     arguments.insert(arguments.end(), more.begin(), more.end());
     return RunCommand(arguments, separator);
   }
@@ -182,8 +194,8 @@ TEST_F(RecordsRunTest, ADatabaseThatFailsIsNamedAndNothingIsClaimed) {
   for (const auto& c : cases) {
     const Finished run =
         RunCommand({"--inspect", "--teeth", "24", "--module", "3", "--pressure-angle", "20",
-             "--helix-angle", "0", "--shift", "0.4", "--measured", "82.43", "--record", "--part",
-             "P", "--db", c.database});
+                    "--helix-angle", "0", "--shift", "0.4", "--measured", "82.43", "--record",
+                    "--part", "P", "--db", c.database});
     EXPECT_EQ(run.status, 4) << c.name;
     EXPECT_NE(run.output.find("actual_tooth_thickness"), std::string::npos) << c.name;
     EXPECT_EQ(run.output.find("record:"), std::string::npos) << c.name;

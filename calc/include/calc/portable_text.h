@@ -17,7 +17,6 @@ namespace overpin {
 //   "20"         (teeth) -> "20"
 // A text that already reads with "." is returned as it is; so is an
 // integer field's text, which has no separator.
-std::string PortableFieldText(std::string_view text, FieldSyntax syntax,
-                              char32_t decimalSeparator);
+std::string PortableFieldText(std::string_view text, FieldSyntax syntax, char32_t decimalSeparator);
 
 }  // namespace overpin

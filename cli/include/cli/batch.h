@@ -19,7 +19,7 @@ struct SheetRecording {
 struct SheetFormat {
   char delimiter = ',';
   char32_t decimalSeparator = U'.';
-  bool inspection = false;  // rows are tooth-thickness inspections
+  bool inspection = false;                    // rows are tooth-thickness inspections
   const SheetRecording* recording = nullptr;  // --record: keep the judged rows
 };
 

@@ -45,9 +45,9 @@ struct RowInspection {
 // sheet has reading columns, the judged ones (empty for a row without a
 // reading). Throws as InspectFromTexts and JudgeReadingFromTexts do.
 RowInspection InspectRowCells(const InspectionTexts& texts,
-                                 const std::optional<MeasuredReading>& reading,
-                                 const ReadingColumns& columns, char32_t decimalSeparator,
-                                 std::vector<std::string>& cells);
+                              const std::optional<MeasuredReading>& reading,
+                              const ReadingColumns& columns, char32_t decimalSeparator,
+                              std::vector<std::string>& cells);
 
 // The inspection's result columns and, with reading columns, the judged ones.
 std::size_t ResultColumnCount(const ReadingColumns& columns);

@@ -28,8 +28,8 @@ std::optional<std::int64_t> ReplacedRecord(const std::string& text);
 
 // Stores `record` in --db and prints "record: N" once it is committed.
 // Returns 0, or kRecordsFailed with the database's failure on `errors`.
-int StoreRecord(const RecordOptions& options, const records::Record& record,
-                std::ostream& output, std::ostream& errors);
+int StoreRecord(const RecordOptions& options, const records::Record& record, std::ostream& output,
+                std::ostream& errors);
 
 // --records: the records kept, newest first, as a sheet (RecordsSheet).
 int ListRecords(const CommandLine& commandLine, char32_t decimalSeparator, std::ostream& output,
@@ -37,7 +37,7 @@ int ListRecords(const CommandLine& commandLine, char32_t decimalSeparator, std::
 
 // --capability: the statistics of a gear's current records in time order
 // as "key: value" lines, then a "signal: ..." line per flagged reading.
-int PrintCapability(const CommandLine& commandLine, char32_t decimalSeparator,
-                    std::ostream& output, std::ostream& errors);
+int PrintCapability(const CommandLine& commandLine, char32_t decimalSeparator, std::ostream& output,
+                    std::ostream& errors);
 
 }  // namespace overpin::cli
