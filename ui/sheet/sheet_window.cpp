@@ -23,6 +23,8 @@
 #include <QPalette>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -41,7 +43,9 @@
 #include "results_panel.h"
 #include "setup_drawing.h"
 #include "sheet_report.h"
+#include "number_strings.h"
 #include "sheet_words.h"
+#include "unit_switch.h"
 
 namespace overpin {
 namespace {
@@ -84,18 +88,33 @@ QLabel* PlainLabel(QWidget* parent) {
 SheetWindow::SheetWindow(QSettings& settings, QWidget* parent)
     : QMainWindow(parent), settings_(settings), decimalSeparator_(RegionalDecimalSeparator()) {
   setObjectName(QStringLiteral("SheetWindow"));
-  auto* central = new QWidget(this);
+  // On a small or highly scaled screen the window scrolls rather than
+  // reaching past the screen's edge.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("sheet_scroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* central = new QWidget(scroll);
   auto* columns = new QHBoxLayout(central);
-  columns->addWidget(MakeInputs());
+  columns->addWidget(MakeInputs(), 0, Qt::AlignTop);
   columns->addWidget(MakeResults(), 1);
-  columns->setStretch(0, 0);
-  setCentralWidget(central);
+  scroll->setWidget(central);
+  setCentralWidget(scroll);
   storeTimer_.setSingleShot(true);
   storeTimer_.setInterval(std::chrono::seconds(1));
   connect(&storeTimer_, &QTimer::timeout, this, &SheetWindow::StoreLastInputs);
   MakeMenu();
   RetranslateCaptions();
   RestoreLastInputs();
+}
+
+QSize SheetWindow::sizeHint() const {
+  const auto* scroll = qobject_cast<const QScrollArea*>(centralWidget());
+  QSize wanted = scroll->widget()->sizeHint();
+  wanted.rheight() += menuBar()->sizeHint().height();
+  // The title bar and the panel take part of the screen's free area.
+  const QSize room = screen()->availableGeometry().size() * 0.92;
+  return wanted.boundedTo(room);
 }
 
 SheetWindow::Input& SheetWindow::InputOf(GearField field) {
@@ -117,6 +136,19 @@ QWidget* SheetWindow::MakeInputs() {
   groups->addWidget(MakeGearGroup());
   groups->addWidget(MakeSetupGroup());
   groups->addWidget(MakeAllowanceGroup());
+  // One line below the fields says what is wrong with the marked one, so no
+  // field moves when a message comes or goes.
+  message_ = PlainLabel(inputs);
+  message_->setObjectName(QStringLiteral("input_message"));
+  message_->setWordWrap(true);
+  // The message quotes the typed text, which may be long and have no space
+  // to wrap at: it must not widen the window.
+  message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QPalette warning = message_->palette();
+  warning.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
+  message_->setPalette(warning);
+  groups->addWidget(message_);
   groups->addStretch(1);
   return inputs;
 }
@@ -128,23 +160,7 @@ void SheetWindow::AddInput(QFormLayout& form, GearField field) {
   input.edit = new QLineEdit(parent);
   input.edit->setObjectName(KeyOf(field));
   input.caption->setBuddy(input.edit);
-  input.message = PlainLabel(parent);
-  input.message->setObjectName(KeyOf(field) + QStringLiteral("_message"));
-  input.message->setWordWrap(true);
-  // The message quotes the typed text, which may be long and have no
-  // space to wrap at: it must not widen the window. What does not fit is
-  // cut off on the screen; the tool tip and the accessible text hold it all.
-  input.message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  input.message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  QPalette warning = input.message->palette();
-  warning.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
-  input.message->setPalette(warning);
-  input.message->hide();
-  auto* column = new QVBoxLayout;
-  column->setSpacing(1);
-  column->addWidget(input.edit);
-  column->addWidget(input.message);
-  form.addRow(input.caption, column);
+  form.addRow(input.caption, input.edit);
   connect(input.edit, &QLineEdit::textEdited, this, &SheetWindow::TextEdited);
 }
 
@@ -160,10 +176,7 @@ QWidget* SheetWindow::MakeGearGroup() {
   unitCaption->setObjectName(QStringLiteral("unit_caption"));
   unitCaption->setBuddy(unit_);
   form->addRow(unitCaption, unit_);
-  connect(unit_, &QComboBox::activated, this, [this] {
-    RetranslateCaptions();
-    TextEdited();
-  });
+  connect(unit_, &QComboBox::activated, this, &SheetWindow::UnitChosen);
   AddInput(*form, GearField::Module);
   InputOf(GearField::DiametralPitch) = InputOf(GearField::Module);
   for (const GearField field :
@@ -242,13 +255,19 @@ void SheetWindow::MakeMenu() {
   copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 }
 
+void SheetWindow::UnitChosen(int index) {
+  const bool inches = index == 1;
+  if (inches == inches_) return;
+  SetTextsInUnit(TextsInOtherUnit(Texts(), inches, decimalSeparator_), inches);
+  TextEdited();
+}
+
 void SheetWindow::RetranslateCaptions() {
-  const bool inches = unit_->currentIndex() == 1;
+  const bool inches = inches_;
   const auto caption = [&](GearField field, const QString& text) {
     const Input& input = InputOf(field);
     input.caption->setText(text);
     input.edit->setAccessibleName(text);
-    input.message->setAccessibleName(text + QLatin1Char(' ') + tr("message"));
   };
   for (const GearField field : kGearFields) {
     if (field == GearField::DiametralPitch) continue;
@@ -261,6 +280,7 @@ void SheetWindow::RetranslateCaptions() {
   const QString unitCaption = tr("Unit");
   findChild<QLabel*>(QStringLiteral("unit_caption"))->setText(unitCaption);
   unit_->setAccessibleName(unitCaption);
+  message_->setAccessibleName(tr("Input message"));
   AlignCaptions();
   findChild<QGroupBox*>(QStringLiteral("gear_group"))->setTitle(tr("Gear"));
   findChild<QGroupBox*>(QStringLiteral("setup_group"))->setTitle(tr("Measuring setup"));
@@ -299,15 +319,17 @@ GearTexts SheetWindow::Texts() const {
     if (field == GearField::Module || field == GearField::DiametralPitch) continue;
     texts[field] = InputOf(field).edit->text();
   }
-  const bool inches = unit_->currentIndex() == 1;
-  texts[inches ? GearField::DiametralPitch : GearField::Module] =
+  texts[inches_ ? GearField::DiametralPitch : GearField::Module] =
       InputOf(GearField::Module).edit->text();
   return texts;
 }
 
 void SheetWindow::SetTexts(const GearTexts& texts) {
-  const bool inches =
-      texts[GearField::Module].isEmpty() && !texts[GearField::DiametralPitch].isEmpty();
+  SetTextsInUnit(texts, GearCaptions::InInches(texts));
+}
+
+void SheetWindow::SetTextsInUnit(const GearTexts& texts, bool inches) {
+  inches_ = inches;
   unit_->setCurrentIndex(inches ? 1 : 0);
   for (const GearField field : kGearFields) {
     if (field == GearField::Module || field == GearField::DiametralPitch) continue;
@@ -365,11 +387,13 @@ void SheetWindow::ShowFailure(const GearTexts& texts, const InspectionFailure& f
 }
 
 void SheetWindow::ShowDefaults(const InspectionResult* result) {
-  const auto number = [this](double value) {
-    return QString::fromStdString(FormatResultText(value, decimalSeparator_));
-  };
+  const auto number = [this](double value) { return LengthString(value, decimalSeparator_); };
   const auto placeholder = [this](GearField field, const QString& text) {
-    InputOf(field).edit->setPlaceholderText(text);
+    QLineEdit* edit = InputOf(field).edit;
+    edit->setPlaceholderText(text);
+    // A screen reader does not read the grey text: the description holds
+    // what an empty field stands for (the ideal ball in force, ...).
+    edit->setAccessibleDescription(text);
   };
   placeholder(GearField::TipDiameter,
               result ? tr("default %1").arg(number(result->tipDiameter)) : tr("default"));
@@ -398,6 +422,20 @@ void SheetWindow::ShowDefaults(const InspectionResult* result) {
   placeholder(GearField::FaceWidth, tr("optional"));
   placeholder(GearField::UpperAllowance, tr("none"));
   placeholder(GearField::LowerAllowance, tr("none"));
+  FitPlaceholders();
+}
+
+// The fields share one column; it is as wide as the longest grey text, so
+// no placeholder is cut to "default …".
+void SheetWindow::FitPlaceholders() {
+  int width = 0;
+  for (const Input& input : inputs_) {
+    const QFontMetrics metrics = input.edit->fontMetrics();
+    // The frame and the text margins of a line edit, about one character.
+    width = std::max(width, metrics.horizontalAdvance(input.edit->placeholderText()) +
+                                2 * metrics.averageCharWidth());
+  }
+  for (const Input& input : inputs_) input.edit->setMinimumWidth(width);
 }
 
 QString SheetWindow::CaptionOf(GearField field) const {
@@ -408,9 +446,10 @@ void SheetWindow::ClearMark() {
   if (!marked_) return;
   const Input& input = InputOf(*marked_);
   input.edit->setPalette(QPalette());
-  input.message->clear();
-  input.message->setToolTip(QString());
-  input.message->hide();
+  input.edit->setToolTip(QString());
+  message_->clear();
+  message_->setToolTip(QString());
+  message_->setAccessibleDescription(QString());
   marked_.reset();
 }
 
@@ -420,9 +459,12 @@ void SheetWindow::MarkField(GearField field, const QString& message) {
   QPalette marked = input.edit->palette();
   marked.setColor(QPalette::Base, QColor(0xff, 0xe4, 0xe1));
   input.edit->setPalette(marked);
-  input.message->setText(message);
-  input.message->setToolTip(message);
-  input.message->show();
+  input.edit->setToolTip(message);
+  // The line below the fields names the field, which may be far above it.
+  const QString named = tr("%1: %2").arg(input.caption->text(), message);
+  message_->setText(named);
+  message_->setToolTip(named);
+  message_->setAccessibleDescription(named);
 }
 
 bool SheetWindow::HasReadings() {

@@ -32,8 +32,8 @@ class SetupDrawingWidget;
 //
 // Every input's object name is its GearFieldKey ("teeth", "module", ...;
 // module and diametral pitch share the field "module" and the unit box
-// "unit"); each input has a label "<key>_message" beside it that shows,
-// as plain text, why its text was not accepted. Results are labels named
+// "unit"); an input whose text was not accepted is marked, and the label
+// "input_message" below the fields says, as plain text, which and why. Results are labels named
 // after the command line's keys ("measurement", "measurement_max", ...).
 // Every input and result carries its caption as its accessible name.
 //
@@ -56,7 +56,8 @@ class SheetWindow : public QMainWindow {
   GearTexts Texts() const;
 
   // Puts texts into the fields (the unit box follows which of module and
-  // diametral pitch holds a text) and recomputes.
+  // diametral pitch holds a text) and recomputes. Choosing the other unit
+  // in the box converts the typed lengths (TextsInOtherUnit).
   void SetTexts(const GearTexts& texts);
 
   // Opens a gear file after asking about unsaved changes. A file that is
@@ -80,6 +81,10 @@ class SheetWindow : public QMainWindow {
   // The file the texts were opened from or saved to last; empty if none.
   const QString& CurrentFile() const { return currentFile_; }
 
+  // What the sheet needs, but no more than the screen holds; the sheet
+  // scrolls when it is smaller.
+  QSize sizeHint() const override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -88,7 +93,6 @@ class SheetWindow : public QMainWindow {
   struct Input {
     QLabel* caption = nullptr;
     QLineEdit* edit = nullptr;
-    QLabel* message = nullptr;
   };
 
   Input& InputOf(GearField field);
@@ -100,6 +104,8 @@ class SheetWindow : public QMainWindow {
   void AddInput(QFormLayout& form, GearField field);
   QWidget* MakeResults();
   void MakeMenu();
+  void UnitChosen(int index);
+  void SetTextsInUnit(const GearTexts& texts, bool inches);
   void RetranslateCaptions();
   void AlignCaptions();
 
@@ -107,6 +113,7 @@ class SheetWindow : public QMainWindow {
   void Recompute();
   void ShowFailure(const GearTexts& texts, const InspectionFailure& failure);
   void ShowDefaults(const InspectionResult* result);
+  void FitPlaceholders();
   QString CaptionOf(GearField field) const;
   void ClearMark();
   void MarkField(GearField field, const QString& message);
@@ -133,7 +140,9 @@ class SheetWindow : public QMainWindow {
   // By GearField; module and diametral pitch share one input.
   std::array<Input, kGearFieldCount> inputs_{};
   std::optional<GearField> marked_;  // the input marked as not accepted
+  QLabel* message_ = nullptr;         // why the marked input was not accepted
   QComboBox* unit_ = nullptr;
+  bool inches_ = false;  // the unit the fields' texts are in
   ResultsPanel* results_ = nullptr;
   SetupDrawingWidget* drawing_ = nullptr;
   std::optional<InspectionResult> result_;

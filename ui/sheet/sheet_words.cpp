@@ -41,7 +41,52 @@ QString Number(const std::optional<double>& value, char32_t decimalSeparator) {
   return value ? QString::fromStdString(FormatResultText(*value, decimalSeparator)) : QString();
 }
 
+// The text a conversion failure quotes: the calculator's message is the
+// text in apostrophes followed by a sentence that holds none, so the last
+// apostrophe closes the quote. For a pins list it is the failing item.
+QString QuotedText(const CalcFailure& failure) {
+  const QString message = QString::fromStdString(failure.Message());
+  const qsizetype close = message.lastIndexOf(QLatin1Char('\''));
+  if (!message.startsWith(QLatin1Char('\'')) || close < 1) return message;
+  return message.mid(1, close - 1);
+}
+
+bool IsIntegerField(InspectionField field) {
+  return field == InspectionField::Teeth || field == InspectionField::SpanTeeth;
+}
+
 }  // namespace
+
+QString SheetWords::NumberTextProblem(const InspectionFailure& failure, char32_t decimalSeparator) {
+  const CalcFailure& calc = *failure.Calc();
+  if (calc.Kind() != FailureKind::EConvertError) return ArithmeticProblem(calc.Kind());
+  const QString text = QuotedText(calc);
+  if (IsIntegerField(failure.Field())) return tr("'%1' is not a whole number.").arg(text);
+  // A point typed where the region writes a comma (or the other way round)
+  // is the likeliest slip; the hint names the separator this region reads.
+  const QChar point(U'.');
+  const QChar comma(U',');
+  const QChar typedInstead = decimalSeparator == U',' ? point : comma;
+  if (decimalSeparator < 0x10000 && text.contains(typedInstead)) {
+    return tr("'%1' is not a number: the decimal separator here is '%2'.")
+        .arg(text, QString(QChar(static_cast<char16_t>(decimalSeparator))));
+  }
+  return tr("'%1' is not a number.").arg(text);
+}
+
+QString SheetWords::ArithmeticProblem(FailureKind kind) {
+  switch (kind) {
+    case FailureKind::EConvertError:
+      break;
+    case FailureKind::EZeroDivide:
+      return tr("The calculation failed: it would divide by zero.");
+    case FailureKind::EInvalidOp:
+      return tr("The calculation failed: a step has no value for these inputs.");
+    case FailureKind::EOverflow:
+      return tr("The calculation failed: a number grew too large.");
+  }
+  return tr("The calculation failed.");
+}
 
 QString SheetWords::CheckText(InspectionCheck check) {
   switch (check) {
@@ -59,6 +104,25 @@ QString SheetWords::CheckText(InspectionCheck check) {
   return {};
 }
 
+QStringList SheetWords::ReadingNotes(const InspectionResult& result) {
+  QStringList notes;
+  const bool nominalOutside =
+      (result.toothThicknessMax && *result.toothThicknessMax < result.toothThickness) ||
+      (result.toothThicknessMin && *result.toothThicknessMin > result.toothThickness);
+  if (nominalOutside) {
+    notes.append(
+        tr("Nominal is the value at zero allowance; with these allowances it lies outside the "
+           "limits. Accept readings from Min to Max."));
+  }
+  if (result.geometry.internalGear && result.measurementMax) {
+    notes.append(
+        tr("Between pins of an internal gear the minus sign marks the inside: Max is the widest "
+           "distance (the thinnest teeth, lower allowance), Min the narrowest (the thickest "
+           "teeth, upper allowance)."));
+  }
+  return notes;
+}
+
 QString SheetWords::NoPinPassesText(const InspectionFailure& failure, char32_t decimalSeparator) {
   if (!failure.NearestPin()) return tr("None of these pins can measure this gear.");
   const RejectedPin& nearest = *failure.NearestPin();
@@ -72,8 +136,9 @@ QString SheetWords::FailureText(const InspectionFailure& failure, char32_t decim
   const QString limit = Number(failure.Limit(), decimalSeparator);
   switch (failure.Problem()) {
     case InspectionProblem::NumberText:
+      return failure.Calc() ? NumberTextProblem(failure, decimalSeparator) : QString();
     case InspectionProblem::Arithmetic:
-      return failure.Calc() ? QString::fromStdString(DisplayedMessage(*failure.Calc())) : QString();
+      return failure.Calc() ? ArithmeticProblem(failure.Calc()->Kind()) : QString();
     case InspectionProblem::Missing:
       return failure.Field() == InspectionField::Module
                  ? tr("Give the module or the diametral pitch.")

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <string>
 
-#include "calc/number_text.h"
+#include "number_strings.h"
 #include "setup_drawing.h"
 
 namespace overpin {
@@ -29,6 +29,10 @@ constexpr double kTitlePoints = 16;
 constexpr double kHeadingPoints = 11;
 constexpr double kBodyPoints = 9.5;
 
+// Table borders and signature lines are 0.75 pixel wide on a 96 dpi screen,
+// so on paper as thin as a printed form's rules.
+constexpr double kRuleWidthAt96Dpi = 0.75;
+
 // The measurement table's column widths as parts of the page width.
 constexpr double kColumnParts[] = {0.27, 0.13, 0.13, 0.13, 0.17, 0.17};
 constexpr int kColumns = static_cast<int>(std::size(kColumnParts));
@@ -37,7 +41,10 @@ constexpr int kColumns = static_cast<int>(std::size(kColumnParts));
 class PageWriter {
  public:
   PageWriter(QPainter& painter, const QRectF& page)
-      : painter_(painter), page_(page), top_(page.top()) {}
+      : painter_(painter),
+        page_(page),
+        top_(page.top()),
+        rule_(Qt::black, kRuleWidthAt96Dpi * painter.device()->logicalDpiX() / 96.0) {}
 
   void Title(const QString& text) {
     if (text.isEmpty()) return;
@@ -175,7 +182,7 @@ class PageWriter {
   QPainter& painter_;
   QRectF page_;
   double top_;
-  QPen rule_;  // table borders and signature lines, 0.75 pixel at 96 dpi
+  QPen rule_;  // table borders and signature lines, kRuleWidthAt96Dpi
 };
 
 }  // namespace
@@ -212,12 +219,8 @@ void SetError(QString* error, const QString& text) {
   if (error) *error = text;
 }
 
-QString Number(double value, char32_t decimalSeparator) {
-  return QString::fromStdString(FormatResultText(value, decimalSeparator));
-}
-
 QString OptionalNumber(const std::optional<double>& value, char32_t decimalSeparator) {
-  return value ? Number(*value, decimalSeparator) : QString();
+  return value ? LengthString(*value, decimalSeparator) : QString();
 }
 
 }  // namespace
@@ -225,7 +228,9 @@ QString OptionalNumber(const std::optional<double>& value, char32_t decimalSepar
 QList<ReportMeasurement> ReportMeasurementsOf(const InspectionResult& result,
                                               const MeasurementWords& words,
                                               char32_t decimalSeparator) {
-  const auto number = [decimalSeparator](double value) { return Number(value, decimalSeparator); };
+  const auto number = [decimalSeparator](double value) {
+    return LengthString(value, decimalSeparator);
+  };
   const auto optional = [decimalSeparator](const std::optional<double>& value) {
     return OptionalNumber(value, decimalSeparator);
   };

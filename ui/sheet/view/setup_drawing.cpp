@@ -1,6 +1,7 @@
 #include "setup_drawing.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,7 +15,7 @@
 #include <numbers>
 #include <vector>
 
-#include "calc/number_text.h"
+#include "number_strings.h"
 
 namespace overpin {
 namespace {
@@ -310,10 +311,6 @@ void PaintDimensionLine(QPainter& painter, const Canvas& canvas, const QPointF& 
   PaintArrowHead(painter, canvas, to, from);
 }
 
-QString NumberText(double value, char32_t decimalSeparator) {
-  return QString::fromStdString(FormatResultText(value, decimalSeparator));
-}
-
 double DrawnBallRadius(const InspectionGeometry& geometry) {
   return std::max(geometry.ballRadius, geometry.ballTransverseRadius);
 }
@@ -350,7 +347,7 @@ void PaintMeasurement(QPainter& painter, const QRectF& rect, const Canvas& canva
   const double fontPixels = painter.font().pixelSize();
   painter.setPen(kDimensionColour);
   painter.drawText(QPointF(rect.left() + fontPixels * 0.5, rect.top() + fontPixels * 1.4),
-                   QStringLiteral("M = ") + NumberText(result.measurement, decimalSeparator));
+                   QStringLiteral("M = ") + LengthString(result.measurement, decimalSeparator));
 }
 
 // The span group's symmetry line: a tooth's centre line for an odd k, a
@@ -381,7 +378,7 @@ void PaintSpan(QPainter& painter, const QRectF& rect, const Canvas& canvas,
                      map(along * dimension + across * geometry.spanHalfWidth));
   const QString text =
       QStringLiteral("W (k = %1) = %2")
-          .arg(QString::number(geometry.spanTeeth), NumberText(span, decimalSeparator));
+          .arg(QString::number(geometry.spanTeeth), LengthString(span, decimalSeparator));
   const double fontPixels = painter.font().pixelSize();
   const double width = QFontMetricsF(painter.font()).horizontalAdvance(text);
   painter.setPen(kDimensionColour);
@@ -442,9 +439,13 @@ bool IsDrawable(const InspectionResult& result) {
   return finite && positive && ordered && geometry.teethCount >= 3;
 }
 
+// The labels grow with the drawing but never shrink below the text around
+// it, whose size follows the screen's scale and the user's font.
 void SetDrawingFont(QPainter& painter, const QRectF& rect) {
   QFont font = painter.font();
-  font.setPixelSize(std::max(8, static_cast<int>(std::min(rect.width(), rect.height()) / 32)));
+  const int textPixels = QFontInfo(font).pixelSize();
+  const int drawingPixels = static_cast<int>(std::min(rect.width(), rect.height()) / 32);
+  font.setPixelSize(std::max({8, textPixels, drawingPixels}));
   painter.setFont(font);
 }
 
