@@ -51,6 +51,7 @@ namespace overpin {
 namespace {
 
 constexpr int kRecentFileCount = 8;
+constexpr int kMessageLines = 4;
 
 const QString kRecentFilesKey = QStringLiteral("recentFiles");
 const QString kCurrentFileKey = QStringLiteral("lastInputs/file");
@@ -142,8 +143,13 @@ QWidget* SheetWindow::MakeInputs() {
   message_->setObjectName(QStringLiteral("input_message"));
   message_->setWordWrap(true);
   // The message quotes the typed text, which may be long and have no space
-  // to wrap at: it must not widen the window.
-  message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  // to wrap at: it must not widen the window. Its lines are kept free
+  // whether a message is shown or not, so the form never jumps; what does
+  // not fit is cut off on the screen, the tool tip and the accessible
+  // description hold it all.
+  message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  message_->setFixedHeight(kMessageLines * message_->fontMetrics().lineSpacing());
+  message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   QPalette warning = message_->palette();
   warning.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
@@ -159,6 +165,8 @@ void SheetWindow::AddInput(QFormLayout& form, GearField field) {
   input.caption = PlainLabel(parent);
   input.edit = new QLineEdit(parent);
   input.edit->setObjectName(KeyOf(field));
+  // A field keeps its height and place when the form runs short of room.
+  input.edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   input.caption->setBuddy(input.edit);
   form.addRow(input.caption, input.edit);
   connect(input.edit, &QLineEdit::textEdited, this, &SheetWindow::TextEdited);
@@ -258,7 +266,14 @@ void SheetWindow::MakeMenu() {
 void SheetWindow::UnitChosen(int index) {
   const bool inches = index == 1;
   if (inches == inches_) return;
-  SetTextsInUnit(TextsInOtherUnit(Texts(), inches, decimalSeparator_), inches);
+  const GearTexts current = Texts();
+  // Switched back untouched, the texts are the ones typed, not a
+  // conversion of a conversion (3 mm would come back as 2.99999999999999).
+  const bool untouched = lastSwitch_ && lastSwitch_->converted == current;
+  const GearTexts converted =
+      untouched ? lastSwitch_->typed : TextsInOtherUnit(current, inches, decimalSeparator_);
+  lastSwitch_ = UnitSwitch{current, converted};
+  SetTextsInUnit(converted, inches);
   TextEdited();
 }
 
@@ -280,6 +295,9 @@ void SheetWindow::RetranslateCaptions() {
   const QString unitCaption = tr("Unit");
   findChild<QLabel*>(QStringLiteral("unit_caption"))->setText(unitCaption);
   unit_->setAccessibleName(unitCaption);
+  // On Linux a combo box reads its choice as its name; the description and
+  // the caption it is labelled by say what the choice is.
+  unit_->setAccessibleDescription(unitCaption);
   message_->setAccessibleName(tr("Input message"));
   AlignCaptions();
   findChild<QGroupBox*>(QStringLiteral("gear_group"))->setTitle(tr("Gear"));
@@ -381,7 +399,7 @@ void SheetWindow::ShowFailure(const GearTexts& texts, const InspectionFailure& f
     results_->ShowNoResult(ResultsPanel::Reason::Incomplete,
                            tr("To see the readings, fill in: %1").arg(CaptionOf(*field)));
   } else {
-    MarkField(*field, SheetWords::FailureText(failure, decimalSeparator_));
+    MarkField(*field, SheetWords::FailureText(failure, decimalSeparator_, texts[*field]));
     results_->ShowNoResult(ResultsPanel::Reason::AtInput, QString());
   }
 }
@@ -559,7 +577,7 @@ void SheetWindow::OpenWithDialog() {
 
 bool SheetWindow::OpenFile(const QString& path) {
   if (!MaybeKeepChanges()) return false;
-  const GearFileReading reading = ReadGearFile(path);
+  const GearFileReading reading = ReadGearFile(path, decimalSeparator_);
   if (const auto* failure = std::get_if<GearFileFailure>(&reading)) {
     ShowFileProblem(path, SheetWords::GearFileProblemText(*failure));
     return false;
@@ -584,7 +602,7 @@ bool SheetWindow::SaveAsWithDialog() {
 }
 
 bool SheetWindow::SaveFile(const QString& path) {
-  if (const auto reason = WriteGearFile(path, Texts())) {
+  if (const auto reason = WriteGearFile(path, Texts(), decimalSeparator_)) {
     QMessageBox box(QMessageBox::Critical, tr("Tooth thickness inspection"),
                     tr("The gear file %1 was not saved: %2").arg(path, *reason), QMessageBox::Ok,
                     this);

@@ -143,6 +143,12 @@ class SheetWindow : public QMainWindow {
   QLabel* message_ = nullptr;         // why the marked input was not accepted
   QComboBox* unit_ = nullptr;
   bool inches_ = false;  // the unit the fields' texts are in
+  // The texts before and after the last switch of the unit.
+  struct UnitSwitch {
+    GearTexts typed;
+    GearTexts converted;
+  };
+  std::optional<UnitSwitch> lastSwitch_;
   ResultsPanel* results_ = nullptr;
   SetupDrawingWidget* drawing_ = nullptr;
   std::optional<InspectionResult> result_;

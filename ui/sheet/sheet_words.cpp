@@ -57,9 +57,13 @@ bool IsIntegerField(InspectionField field) {
 
 }  // namespace
 
-QString SheetWords::NumberTextProblem(const InspectionFailure& failure, char32_t decimalSeparator) {
+QString SheetWords::NumberTextProblem(const InspectionFailure& failure, char32_t decimalSeparator,
+                                      const QString& typedText) {
   const CalcFailure& calc = *failure.Calc();
-  if (calc.Kind() != FailureKind::EConvertError) return ArithmeticProblem(calc.Kind());
+  // A text beyond the doubles' range is the one other way a number text fails.
+  if (calc.Kind() != FailureKind::EConvertError) {
+    return tr("'%1' is too large for a number.").arg(typedText);
+  }
   const QString text = QuotedText(calc);
   if (IsIntegerField(failure.Field())) return tr("'%1' is not a whole number.").arg(text);
   // A point typed where the region writes a comma (or the other way round)
@@ -132,11 +136,13 @@ QString SheetWords::NoPinPassesText(const InspectionFailure& failure, char32_t d
       .arg(Number(nearest.diameter, decimalSeparator), why.join(QLatin1Char(' ')));
 }
 
-QString SheetWords::FailureText(const InspectionFailure& failure, char32_t decimalSeparator) {
+QString SheetWords::FailureText(const InspectionFailure& failure, char32_t decimalSeparator,
+                                const QString& typedText) {
   const QString limit = Number(failure.Limit(), decimalSeparator);
   switch (failure.Problem()) {
     case InspectionProblem::NumberText:
-      return failure.Calc() ? NumberTextProblem(failure, decimalSeparator) : QString();
+      return failure.Calc() ? NumberTextProblem(failure, decimalSeparator, typedText)
+                            : QString();
     case InspectionProblem::Arithmetic:
       return failure.Calc() ? ArithmeticProblem(failure.Calc()->Kind()) : QString();
     case InspectionProblem::Missing:

@@ -33,10 +33,14 @@ class SheetWords {
   // text that does not parse is quoted ("'3a' is not a number."), with a
   // hint when it holds the other region's separator; limits are written
   // with decimalSeparator.
-  static QString FailureText(const InspectionFailure& failure, char32_t decimalSeparator);
+  // typedText is the failing field's text, quoted where the library's
+  // failure does not quote it (a number beyond the doubles).
+  static QString FailureText(const InspectionFailure& failure, char32_t decimalSeparator,
+                             const QString& typedText = {});
 
  private:
-  static QString NumberTextProblem(const InspectionFailure& failure, char32_t decimalSeparator);
+  static QString NumberTextProblem(const InspectionFailure& failure, char32_t decimalSeparator,
+                                   const QString& typedText);
   static QString ArithmeticProblem(FailureKind kind);
   static QString NoPinPassesText(const InspectionFailure& failure, char32_t decimalSeparator);
 };
