@@ -23,28 +23,77 @@ namespace {
 
 double Rounded(Extended value) { return RoundToFourDecimals(Store(value)); }
 
+using Field = InspectionField;
+
+// A limit: its allowance and the effective shift the nominal calculation
+// takes for it.
+struct LimitShift {
+  Field allowance;
+  double shift = 0;
+};
+
 // The nominal shift and, with allowances, the effective shifts of the
 // thickest (upper) and thinnest (lower) acceptable teeth.
 struct Shifts {
   double nominal = 0;
-  std::optional<double> upper;
-  std::optional<double> lower;
+  std::optional<LimitShift> upper;
+  std::optional<LimitShift> lower;
 
-  std::vector<double> All() const {
-    std::vector<double> all{nominal};
-    if (upper) all.push_back(*upper);
-    if (lower) all.push_back(*lower);
-    return all;
+  std::vector<LimitShift> Limits() const {
+    std::vector<LimitShift> limits;
+    if (upper) limits.push_back(*upper);
+    if (lower) limits.push_back(*lower);
+    return limits;
   }
 };
 
 Shifts ShiftsOf(const InspectionInput& input, const InspectedGear& gear) {
   Shifts shifts{input.shift, {}, {}};
   if (input.upperAllowance && input.lowerAllowance) {
-    shifts.upper = EffectiveShift(gear, input.shift, *input.upperAllowance);
-    shifts.lower = EffectiveShift(gear, input.shift, *input.lowerAllowance);
+    shifts.upper = {Field::UpperAllowance,
+                    EffectiveShift(gear, input.shift, *input.upperAllowance)};
+    shifts.lower = {Field::LowerAllowance,
+                    EffectiveShift(gear, input.shift, *input.lowerAllowance)};
   }
   return shifts;
+}
+
+// Runs a step of the calculation and, when its arithmetic fails, names the
+// input it measures by.
+template <typename Step>
+auto Attributed(Field field, Step step) {
+  try {
+    return step();
+  } catch (const CalcFailure& failure) {
+    throw InspectionFailure(field, InspectionProblem::Arithmetic, failure);
+  }
+}
+
+// One limit's value, or nothing with its allowance named in `unavailable`:
+// a limit that fails must not take the nominal values with it.
+template <typename Step>
+auto LimitValue(const LimitShift& limit, std::string_view key, InspectionResult& result, Step step)
+    -> std::optional<decltype(step())> {
+  try {
+    return step();
+  } catch (const CalcFailure& failure) {
+    result.unavailable.push_back(
+        {key, InspectionFailure(limit.allowance, InspectionProblem::Arithmetic, failure)});
+    return std::nullopt;
+  }
+}
+
+// The pin measured over: as given, from the list, or the ideal ball, which
+// the module sizes.
+Field PinField(const InspectionInput& input) {
+  if (input.pinDiameter) return Field::PinDiameter;
+  if (!input.pins.empty()) return Field::Pins;
+  return Field::Module;
+}
+
+// A tip or root circle as given, else by default from the module.
+Field CircleField(const std::optional<double>& given, Field field) {
+  return given ? field : Field::Module;
 }
 
 // Everything fixed before the pin is chosen.
@@ -70,11 +119,22 @@ std::vector<InspectionCheck> ChecksOf(unsigned bits) {
   return checks;
 }
 
+// A limit whose ball cannot be placed fails the ball checks, as a ball
+// whose centre would fall inside the base circle does.
+std::optional<BallPlacement> PlaceAtLimit(const Setup& setup, double shift, double pinDiameter) {
+  try {
+    return PlaceBall(setup.gear, shift, pinDiameter);
+  } catch (const CalcFailure&) {
+    return std::nullopt;
+  }
+}
+
 // The ball at each of the shifts, nominal first.
 std::vector<std::optional<BallPlacement>> PlaceOverShifts(const Setup& setup, double pinDiameter) {
-  std::vector<std::optional<BallPlacement>> placements;
-  for (const double shift : setup.shifts.All()) {
-    placements.push_back(PlaceBall(setup.gear, shift, pinDiameter));
+  std::vector<std::optional<BallPlacement>> placements{
+      PlaceBall(setup.gear, setup.shifts.nominal, pinDiameter)};
+  for (const LimitShift& limit : setup.shifts.Limits()) {
+    placements.push_back(PlaceAtLimit(setup, limit.shift, pinDiameter));
   }
   return placements;
 }
@@ -120,11 +180,14 @@ double OwnedPinNearestIdeal(const Setup& setup, double ideal) {
   throw InspectionFailure(RejectedPin{pins[order.front()], ChecksOf(nearestFails)});
 }
 
-// The ideal ball is used as the shop would order it, to four decimals.
+// The ideal ball is used as the shop would order it, to four decimals; a
+// ball that small is none.
 double PinToUse(const Setup& setup, double ideal) {
   if (setup.input.pinDiameter) return *setup.input.pinDiameter;
   if (!setup.input.pins.empty()) return OwnedPinNearestIdeal(setup, ideal);
-  return RoundToFourDecimals(ideal);
+  const double ordered = RoundToFourDecimals(ideal);
+  if (ordered == 0) throw InspectionFailure(Field::Module, InspectionProblem::NoIdealPin);
+  return ordered;
 }
 
 // For an internal gear the reading grows as its teeth get thinner.
@@ -132,20 +195,31 @@ void AddMeasurements(const Setup& setup, double pinDiameter, InspectionResult& r
   const auto over = [&](double shift) {
     return OverPinMeasurement(OverPinGear(setup.input, shift, pinDiameter));
   };
-  result.measurement = over(setup.shifts.nominal);
+  result.measurement =
+      Attributed(PinField(setup.input), [&] { return over(setup.shifts.nominal); });
   if (!setup.shifts.upper) return;
-  const double thickest = over(*setup.shifts.upper);
-  const double thinnest = over(*setup.shifts.lower);
   const bool internal = IsInternal(setup.gear);
-  result.measurementMax = internal ? thinnest : thickest;
-  result.measurementMin = internal ? thickest : thinnest;
+  const LimitShift& largest = internal ? *setup.shifts.lower : *setup.shifts.upper;
+  const LimitShift& smallest = internal ? *setup.shifts.upper : *setup.shifts.lower;
+  result.measurementMax =
+      LimitValue(largest, "measurement_max", result, [&] { return over(largest.shift); });
+  result.measurementMin =
+      LimitValue(smallest, "measurement_min", result, [&] { return over(smallest.shift); });
 }
 
 void AddToothThickness(const Setup& setup, InspectionResult& result) {
-  result.toothThickness = Rounded(NormalToothThickness(setup.gear, setup.shifts.nominal));
+  const auto thickness = [&](double shift) {
+    return Rounded(NormalToothThickness(setup.gear, shift));
+  };
+  result.toothThickness =
+      Attributed(Field::Module, [&] { return thickness(setup.shifts.nominal); });
   if (!setup.shifts.upper) return;
-  result.toothThicknessMax = Rounded(NormalToothThickness(setup.gear, *setup.shifts.upper));
-  result.toothThicknessMin = Rounded(NormalToothThickness(setup.gear, *setup.shifts.lower));
+  const LimitShift& upper = *setup.shifts.upper;
+  const LimitShift& lower = *setup.shifts.lower;
+  result.toothThicknessMax =
+      LimitValue(upper, "tooth_thickness_max", result, [&] { return thickness(upper.shift); });
+  result.toothThicknessMin =
+      LimitValue(lower, "tooth_thickness_min", result, [&] { return thickness(lower.shift); });
 }
 
 unsigned SpanChecks(const Setup& setup, Extended span) {
@@ -160,35 +234,73 @@ unsigned SpanChecks(const Setup& setup, Extended span) {
   return failed;
 }
 
+struct SpanAtLimit {
+  double span = 0;
+  unsigned failedChecks = 0;
+};
+
 // External gears only: a caliper or a pair of anvils cannot reach inside.
 unsigned AddSpan(const Setup& setup, InspectionResult& result) {
-  const std::int32_t k =
-      setup.input.spanTeeth.value_or(SpanTeethByRule(setup.gear, setup.shifts.nominal));
-  const Extended span = Span(setup.gear, setup.shifts.nominal, k);
+  const Field field = setup.input.spanTeeth ? Field::SpanTeeth : Field::Module;
+  const std::int32_t k = Attributed(field, [&] {
+    return setup.input.spanTeeth.value_or(SpanTeethByRule(setup.gear, setup.shifts.nominal));
+  });
+  const Extended span =
+      Attributed(field, [&] { return Span(setup.gear, setup.shifts.nominal, k); });
   result.spanTeeth = k;
-  result.span = Rounded(span);
-  result.spanContactDiameter = Rounded(SpanContactDiameter(setup.gear, span));
-  unsigned failed = SpanChecks(setup, span);
-  if (setup.shifts.upper) {
-    const Extended thickest = Span(setup.gear, *setup.shifts.upper, k);
-    const Extended thinnest = Span(setup.gear, *setup.shifts.lower, k);
-    result.spanMax = Rounded(thickest);
-    result.spanMin = Rounded(thinnest);
-    failed |= SpanChecks(setup, thickest) | SpanChecks(setup, thinnest);
+  result.span = Attributed(field, [&] { return Rounded(span); });
+  result.spanContactDiameter =
+      Attributed(field, [&] { return Rounded(SpanContactDiameter(setup.gear, span)); });
+  unsigned failed = Attributed(field, [&] { return SpanChecks(setup, span); });
+  if (!setup.shifts.upper) return failed;
+  const auto atLimit = [&](const LimitShift& limit, std::string_view key) {
+    return LimitValue(limit, key, result, [&] {
+      const Extended limitSpan = Span(setup.gear, limit.shift, k);
+      return SpanAtLimit{Rounded(limitSpan), SpanChecks(setup, limitSpan)};
+    });
+  };
+  const std::optional<SpanAtLimit> thickest = atLimit(*setup.shifts.upper, "span_max");
+  const std::optional<SpanAtLimit> thinnest = atLimit(*setup.shifts.lower, "span_min");
+  if (thickest) {
+    result.spanMax = thickest->span;
+    failed |= thickest->failedChecks;
+  }
+  if (thinnest) {
+    result.spanMin = thinnest->span;
+    failed |= thinnest->failedChecks;
   }
   return failed;
+}
+
+// The span teeth given cannot be used: the span goes, everything else stays.
+void MarkSpanUnavailable(const InspectionFailure& cause, InspectionResult& result) {
+  for (const std::string_view key :
+       {"span_teeth", "span", "span_max", "span_min", "span_contact_diameter"}) {
+    result.unavailable.push_back({key, cause});
+  }
 }
 
 void AddChords(const Setup& setup, InspectionResult& result) {
   const double shift = setup.shifts.nominal;
   const double tip = setup.circles.tipDiameter;
-  result.chordalThickness = Rounded(ChordalThickness(setup.gear, shift));
-  result.chordalHeight = Rounded(ChordalHeight(setup.gear, shift, tip));
-  result.constantChord = Rounded(ConstantChord(setup.gear, shift));
-  result.constantChordHeight = Rounded(ConstantChordHeight(setup.gear, shift, tip));
+  const Field tipField = CircleField(setup.input.tipDiameter, Field::TipDiameter);
+  const auto chordalThickness = [&](double at) {
+    return Rounded(ChordalThickness(setup.gear, at));
+  };
+  result.chordalThickness = Attributed(Field::Module, [&] { return chordalThickness(shift); });
+  result.chordalHeight =
+      Attributed(tipField, [&] { return Rounded(ChordalHeight(setup.gear, shift, tip)); });
+  result.constantChord =
+      Attributed(Field::Module, [&] { return Rounded(ConstantChord(setup.gear, shift)); });
+  result.constantChordHeight =
+      Attributed(tipField, [&] { return Rounded(ConstantChordHeight(setup.gear, shift, tip)); });
   if (!setup.shifts.upper) return;
-  result.chordalThicknessMax = Rounded(ChordalThickness(setup.gear, *setup.shifts.upper));
-  result.chordalThicknessMin = Rounded(ChordalThickness(setup.gear, *setup.shifts.lower));
+  const LimitShift& upper = *setup.shifts.upper;
+  const LimitShift& lower = *setup.shifts.lower;
+  result.chordalThicknessMax = LimitValue(upper, "chordal_thickness_max", result,
+                                          [&] { return chordalThickness(upper.shift); });
+  result.chordalThicknessMin = LimitValue(lower, "chordal_thickness_min", result,
+                                          [&] { return chordalThickness(lower.shift); });
 }
 
 double Magnitude(Extended value) { return Store(std::fabs(value)); }
@@ -231,37 +343,63 @@ InspectionGeometry GeometryOf(const Setup& setup, const BallPlacement& ball, dou
   return geometry;
 }
 
+// The tip and root circles, as given or by default.
+GearCircles CirclesOf(const InspectionInput& input, const InspectedGear& gear) {
+  const double tip = Attributed(Field::Module, [&] {
+    return input.tipDiameter ? *input.tipDiameter : Store(DefaultTipDiameter(gear, input.shift));
+  });
+  const double root = Attributed(Field::Module, [&] {
+    return input.rootDiameter ? *input.rootDiameter : Store(DefaultRootDiameter(gear, input.shift));
+  });
+  return {tip, root};
+}
+
+void AddGear(const Setup& setup, InspectionResult& result) {
+  const InspectedGear& gear = setup.gear;
+  result.referenceDiameter =
+      Attributed(Field::Module, [&] { return Rounded(gear.referenceDiameter); });
+  result.baseDiameter = Attributed(Field::Module, [&] { return Rounded(gear.baseDiameter); });
+  result.tipDiameter = Attributed(CircleField(setup.input.tipDiameter, Field::TipDiameter),
+                                  [&] { return RoundToFourDecimals(setup.circles.tipDiameter); });
+  result.rootDiameter = Attributed(CircleField(setup.input.rootDiameter, Field::RootDiameter),
+                                   [&] { return RoundToFourDecimals(setup.circles.rootDiameter); });
+}
+
 [[gnu::noinline]] InspectionResult InspectInRoundToNearest(const InspectionInput& input) {
   RequireValidInspectionInput(input);
-  const InspectedGear gear = InspectedGearOf(input);
-  const double tip = Store(input.tipDiameter.value_or(DefaultTipDiameter(gear, input.shift)));
-  const double root = Store(input.rootDiameter.value_or(DefaultRootDiameter(gear, input.shift)));
-  RequireTipBeyondRoot(input, tip, root);
-  const Setup setup{input, gear, {tip, root}, ShiftsOf(input, gear)};
+  const InspectedGear gear = Attributed(Field::Module, [&] { return InspectedGearOf(input); });
+  const GearCircles circles = CirclesOf(input, gear);
+  RequireTipBeyondRoot(input, circles.tipDiameter, circles.rootDiameter);
+  const Setup setup{input, gear, circles,
+                    Attributed(Field::Module, [&] { return ShiftsOf(input, gear); })};
 
   InspectionResult result;
-  result.referenceDiameter = Rounded(gear.referenceDiameter);
-  result.baseDiameter = Rounded(gear.baseDiameter);
-  result.tipDiameter = RoundToFourDecimals(tip);
-  result.rootDiameter = RoundToFourDecimals(root);
+  AddGear(setup, result);
   AddToothThickness(setup, result);
 
   const double ideal = IdealPinDiameter(input);
-  const double pin = PinToUse(setup, ideal);
-  result.idealPinDiameter = RoundToFourDecimals(ideal);
+  const double pin = Attributed(PinField(input), [&] { return PinToUse(setup, ideal); });
+  result.idealPinDiameter = Attributed(Field::Module, [&] { return RoundToFourDecimals(ideal); });
   result.pinDiameter = pin;
   AddMeasurements(setup, pin, result);
-  const std::vector<std::optional<BallPlacement>> placements = PlaceOverShifts(setup, pin);
+  const std::vector<std::optional<BallPlacement>> placements =
+      Attributed(PinField(input), [&] { return PlaceOverShifts(setup, pin); });
   // The over-pin formula has just measured over this ball, so its centre
   // lies outside the base circle unless the two solutions part in the last
   // bits; the inspection then fails as the formula would have.
-  if (!placements.front()) Fail(FailureKind::EInvalidOp);
+  if (!placements.front()) {
+    throw InspectionFailure(PinField(input), InspectionProblem::Arithmetic,
+                            CalcFailure(FailureKind::EInvalidOp));
+  }
   const BallPlacement& ball = *placements.front();
-  result.pinContactDiameter = Rounded(ball.contactDiameter);
+  result.pinContactDiameter =
+      Attributed(PinField(input), [&] { return Rounded(ball.contactDiameter); });
   unsigned failed = BallChecksOf(setup, placements, pin);
 
+  const std::optional<InspectionFailure> spanProblem = SpanTeethProblem(input);
+  if (spanProblem) MarkSpanUnavailable(*spanProblem, result);
   if (!IsInternal(gear)) {
-    failed |= AddSpan(setup, result);
+    if (!spanProblem) failed |= AddSpan(setup, result);
     AddChords(setup, result);
   }
   result.warnings = ChecksOf(failed);

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "calc/inspection.h"
+#include "calc/inspection_fields.h"
 
 namespace overpin {
 
@@ -21,39 +22,8 @@ std::string_view InspectionCheckKey(InspectionCheck check) {
 }
 
 std::string_view InspectionFieldKey(InspectionField field) {
-  switch (field) {
-    case InspectionField::Inputs:
-      return "";
-    case InspectionField::Teeth:
-      return "teeth";
-    case InspectionField::Module:
-      return "module";
-    case InspectionField::DiametralPitch:
-      return "diametral_pitch";
-    case InspectionField::HelixAngle:
-      return "helix_angle";
-    case InspectionField::PressureAngle:
-      return "pressure_angle";
-    case InspectionField::Shift:
-      return "shift";
-    case InspectionField::PinDiameter:
-      return "pin_diameter";
-    case InspectionField::Pins:
-      return "pins";
-    case InspectionField::TipDiameter:
-      return "tip_diameter";
-    case InspectionField::RootDiameter:
-      return "root_diameter";
-    case InspectionField::FaceWidth:
-      return "face_width";
-    case InspectionField::SpanTeeth:
-      return "span_teeth";
-    case InspectionField::UpperAllowance:
-      return "upper_allowance";
-    case InspectionField::LowerAllowance:
-      return "lower_allowance";
-  }
-  return {};
+  const InspectionFieldInfo* info = FindInspectionField(field);
+  return info ? info->key : std::string_view();
 }
 
 std::string_view InspectionProblemKey(InspectionProblem problem) {

@@ -77,14 +77,6 @@ void RequireSignOfTeeth(Field field, const std::optional<double>& diameter, std:
   }
 }
 
-void RequireSpanTeeth(const InspectionInput& input) {
-  if (!input.spanTeeth) return;
-  if (input.teeth < 0) Reject(Field::SpanTeeth, Problem::NotForInternalGear);
-  if (*input.spanTeeth < 1) Reject(Field::SpanTeeth, Problem::MustBeAtLeast, 1);
-  const double most = std::abs(static_cast<double>(input.teeth)) - 1;
-  if (*input.spanTeeth > most) Reject(Field::SpanTeeth, Problem::MustBeAtMost, most);
-}
-
 void RequireAllowances(const InspectionInput& input) {
   if (input.upperAllowance) RequireFinite(Field::UpperAllowance, *input.upperAllowance);
   if (input.lowerAllowance) RequireFinite(Field::LowerAllowance, *input.lowerAllowance);
@@ -118,8 +110,18 @@ void RequireValidInspectionInput(const InspectionInput& input) {
   RequireSignOfTeeth(Field::TipDiameter, input.tipDiameter, input.teeth);
   RequireSignOfTeeth(Field::RootDiameter, input.rootDiameter, input.teeth);
   if (input.faceWidth) RequireGreater(Field::FaceWidth, *input.faceWidth, 0);
-  RequireSpanTeeth(input);
   RequireAllowances(input);
+}
+
+std::optional<InspectionFailure> SpanTeethProblem(const InspectionInput& input) {
+  if (!input.spanTeeth) return std::nullopt;
+  if (input.teeth < 0) return InspectionFailure(Field::SpanTeeth, Problem::NotForInternalGear);
+  if (*input.spanTeeth < 1) return InspectionFailure(Field::SpanTeeth, Problem::MustBeAtLeast, 1);
+  const double most = std::abs(static_cast<double>(input.teeth)) - 1;
+  if (*input.spanTeeth > most) {
+    return InspectionFailure(Field::SpanTeeth, Problem::MustBeAtMost, most);
+  }
+  return std::nullopt;
 }
 
 void RequireTipBeyondRoot(const InspectionInput& input, double tipDiameter, double rootDiameter) {

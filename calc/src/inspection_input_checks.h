@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "calc/inspection.h"
 
 namespace overpin {
@@ -9,6 +11,11 @@ namespace overpin {
 // the conditions listed with InspectionProblem. The tip and root diameters
 // are compared once the defaults stand in for those not given.
 void RequireValidInspectionInput(const InspectionInput& input);
+
+// Why the span teeth given cannot be used (below 1, not below |z|, or an
+// internal gear), if they cannot. Only the span depends on them, so this is
+// no reason to refuse the inspection.
+std::optional<InspectionFailure> SpanTeethProblem(const InspectionInput& input);
 
 // Throws TipInsideRoot when the tip circle is not beyond the root circle
 // (signed: d_a > d_f for both kinds of gear). The field is the tip diameter

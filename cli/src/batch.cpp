@@ -8,6 +8,7 @@
 #include "calc/calculation_request.h"
 #include "calc/domain_failure.h"
 #include "calc/inspection.h"
+#include "calc/inspection_fields.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
 #include "cli/domain_failure_text.h"
@@ -98,27 +99,13 @@ void WriteRecord(std::ostream& output, std::string& record, const std::vector<st
   }
 }
 
-std::string OptionalCell(const std::vector<std::string>& row, std::optional<std::size_t> column) {
-  return column ? row[*column] : std::string();
-}
-
 InspectionTexts InspectionTextsOf(const std::vector<std::string>& row,
                                   const InspectionColumns& columns) {
   InspectionTexts texts;
-  texts.teeth = row[columns.teeth];
-  texts.module = OptionalCell(row, columns.module);
-  texts.diametralPitch = OptionalCell(row, columns.diametralPitch);
-  texts.helixAngle = row[columns.helixAngle];
-  texts.pressureAngle = row[columns.pressureAngle];
-  texts.shift = row[columns.shift];
-  texts.pinDiameter = OptionalCell(row, columns.pinDiameter);
-  texts.pins = OptionalCell(row, columns.pins);
-  texts.tipDiameter = OptionalCell(row, columns.tipDiameter);
-  texts.rootDiameter = OptionalCell(row, columns.rootDiameter);
-  texts.faceWidth = OptionalCell(row, columns.faceWidth);
-  texts.spanTeeth = OptionalCell(row, columns.spanTeeth);
-  texts.upperAllowance = OptionalCell(row, columns.upperAllowance);
-  texts.lowerAllowance = OptionalCell(row, columns.lowerAllowance);
+  for (const InspectionFieldInfo& info : kInspectionFields) {
+    const std::optional<std::size_t>& column = columns.fields[InspectionFieldIndex(info.field)];
+    if (column) texts.*info.text = row[*column];
+  }
   return texts;
 }
 
@@ -136,7 +123,21 @@ std::string WarningsCell(const InspectionResult& result) {
   return cell;
 }
 
-// Fills the appended cells of one inspection row; false when it failed.
+// What the row could not give: the first cause's kind, and each value not
+// computed with its cause.
+void AppendUnavailable(const InspectionResult& result, char32_t decimalSeparator,
+                       std::vector<std::string>& appended) {
+  std::string error;
+  for (const UnavailableValue& missing : result.unavailable) {
+    if (!error.empty()) error += "; ";
+    error += UnavailableValueText(missing, decimalSeparator, FieldNaming::Column);
+  }
+  appended.emplace_back(InspectionErrorKind(result.unavailable.front().cause));
+  appended.push_back(std::move(error));
+}
+
+// Fills the appended cells of one inspection row; false when it failed,
+// wholly or in some of its values.
 bool InspectRow(const std::vector<std::string>& row, const InspectionColumns& columns,
                 char32_t decimalSeparator, std::vector<std::string>& appended) {
   const std::size_t results = InspectionResultKeys().size();
@@ -145,8 +146,12 @@ bool InspectRow(const std::vector<std::string>& row, const InspectionColumns& co
         InspectFromTexts(InspectionTextsOf(row, columns), decimalSeparator);
     InspectionResultCells(result, decimalSeparator, appended);
     appended.push_back(WarningsCell(result));
-    appended.resize(results + 3);
-    return true;
+    if (result.unavailable.empty()) {
+      appended.resize(results + 3);
+      return true;
+    }
+    AppendUnavailable(result, decimalSeparator, appended);
+    return false;
   } catch (const InspectionFailure& failure) {
     appended.assign(results + 1, std::string());
     appended.emplace_back(InspectionErrorKind(failure));
@@ -167,9 +172,11 @@ void RequireHeaderWidth(const std::vector<std::string>& cells, std::size_t width
 BatchOutcome ComputeInspectionSheet(CsvReader& reader, std::vector<std::string>& cells,
                                     std::ostream& output, const SheetFormat& format) {
   const InspectionColumns columns = FindInspectionColumns(cells, reader.RecordLine());
+  const std::vector<std::string> appendedNames = InspectionAppendedColumnNames();
+  RequireNoRepeatedColumn(cells, appendedNames, reader.RecordLine());
   const std::size_t width = cells.size();
   std::string record;
-  WriteRecord(output, record, cells, InspectionAppendedColumnNames(), format.delimiter);
+  WriteRecord(output, record, cells, appendedNames, format.delimiter);
   std::vector<std::string> appended;
   BatchOutcome outcome = BatchOutcome::AllComputed;
   while (reader.ReadRecord(cells)) {
@@ -191,9 +198,11 @@ BatchOutcome ComputeSheet(CsvReader& reader, std::ostream& output, const SheetFo
     return ComputeInspectionSheet(reader, cells, output, format);
   }
   const SheetColumns columns = FindSheetColumns(cells, reader.RecordLine());
+  const std::vector<std::string> appendedNames = AppendedColumnNames(columns.kind);
+  RequireNoRepeatedColumn(cells, appendedNames, reader.RecordLine());
   const std::size_t width = cells.size();
   std::string record;
-  WriteRecord(output, record, cells, AppendedColumnNames(columns.kind), format.delimiter);
+  WriteRecord(output, record, cells, appendedNames, format.delimiter);
   AppendedCells appended(columns.kind);
   BatchOutcome outcome = BatchOutcome::AllComputed;
   while (reader.ReadRecord(cells)) {

@@ -3,28 +3,28 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <vector>
 
+#include "calc/inspection_fields.h"
 #include "calc/utf8.h"
+#include "cli/field_option.h"
 
 namespace overpin::cli {
 namespace {
 
 using Applier = void (*)(CommandLine&, std::string_view);
 
+// An option sets an inspection text (`text`) or applies its own rule.
 struct OptionRule {
   std::string_view name;
   bool takesValue;
-  Applier apply;
+  Applier apply = nullptr;
+  std::string InspectionTexts::*text = nullptr;
 };
 
 template <std::string CommandLine::*kMember>
 void SetText(CommandLine& commandLine, std::string_view value) {
   commandLine.*kMember = value;
-}
-
-template <std::string InspectionTexts::*kMember>
-void SetGearText(CommandLine& commandLine, std::string_view value) {
-  commandLine.gear.*kMember = value;
 }
 
 void SetSuggestPin(CommandLine& commandLine, std::string_view) {
@@ -53,45 +53,45 @@ void SetDelimiter(CommandLine& commandLine, std::string_view value) {
   commandLine.delimiter = value[0];
 }
 
-constexpr std::array<std::string_view, 8> kGearOptions = {
-    "--teeth", "--module", "--diametral-pitch", "--pressure-angle", "--helix-angle",
-    "--shift", "--pin",    "--measured"};
-
-constexpr std::array<std::string_view, 7> kInspectionOptions = {
-    "--pins",       "--tip-diameter",    "--root-diameter",  "--face-width",
-    "--span-teeth", "--upper-allowance", "--lower-allowance"};
-
-constexpr std::array<OptionRule, 21> kOptions = {{
-    {"--teeth", true, SetGearText<&InspectionTexts::teeth>},
-    {"--module", true, SetGearText<&InspectionTexts::module>},
-    {"--diametral-pitch", true, SetGearText<&InspectionTexts::diametralPitch>},
-    {"--pressure-angle", true, SetGearText<&InspectionTexts::pressureAngle>},
-    {"--helix-angle", true, SetGearText<&InspectionTexts::helixAngle>},
-    {"--shift", true, SetGearText<&InspectionTexts::shift>},
-    {"--pin", true, SetGearText<&InspectionTexts::pinDiameter>},
+constexpr std::array<OptionRule, 7> kModeOptions = {{
     {"--measured", true, SetText<&CommandLine::measured>},
     {"--suggest-pin", false, SetSuggestPin},
     {"--inspect", false, SetInspect},
-    {"--pins", true, SetGearText<&InspectionTexts::pins>},
-    {"--tip-diameter", true, SetGearText<&InspectionTexts::tipDiameter>},
-    {"--root-diameter", true, SetGearText<&InspectionTexts::rootDiameter>},
-    {"--face-width", true, SetGearText<&InspectionTexts::faceWidth>},
-    {"--span-teeth", true, SetGearText<&InspectionTexts::spanTeeth>},
-    {"--upper-allowance", true, SetGearText<&InspectionTexts::upperAllowance>},
-    {"--lower-allowance", true, SetGearText<&InspectionTexts::lowerAllowance>},
     {"--report", true, SetText<&CommandLine::reportPath>},
     {"--batch", true, SetText<&CommandLine::batchPath>},
     {"--decimal-separator", true, SetDecimalSeparator},
     {"--delimiter", true, SetDelimiter},
 }};
 
+// Every option: one per inspection field, then the modes' own.
+const std::vector<OptionRule>& Options() {
+  static const std::vector<OptionRule> options = [] {
+    std::vector<OptionRule> rules;
+    for (const InspectionFieldInfo& info : kInspectionFields) {
+      rules.push_back({FieldOptionName(info.field), true, nullptr, info.text});
+    }
+    rules.insert(rules.end(), kModeOptions.begin(), kModeOptions.end());
+    return rules;
+  }();
+  return options;
+}
+
 const OptionRule& FindOption(std::string_view name) {
-  const auto found = std::find_if(kOptions.begin(), kOptions.end(),
+  const std::vector<OptionRule>& options = Options();
+  const auto found = std::find_if(options.begin(), options.end(),
                                   [name](const OptionRule& rule) { return rule.name == name; });
-  if (found == kOptions.end()) {
+  if (found == options.end()) {
     throw UsageError("unknown option '" + std::string(name) + "'");
   }
   return *found;
+}
+
+void Apply(const OptionRule& rule, CommandLine& commandLine, std::string_view value) {
+  if (rule.text) {
+    commandLine.gear.*rule.text = value;
+  } else {
+    rule.apply(commandLine, value);
+  }
 }
 
 bool AsksFor(std::span<const std::string_view> arguments,
@@ -125,17 +125,17 @@ class Parser {
       if (equals != argument.npos) {
         throw UsageError(std::string(rule.name) + " takes no value");
       }
-      rule.apply(commandLine_, {});
+      Apply(rule, commandLine_, {});
       return;
     }
     if (equals != argument.npos) {
-      rule.apply(commandLine_, argument.substr(equals + 1));
+      Apply(rule, commandLine_, argument.substr(equals + 1));
       return;
     }
     if (next_ == arguments_.size()) {
       throw UsageError(std::string(rule.name) + " needs a value");
     }
-    rule.apply(commandLine_, arguments_[next_++]);
+    Apply(rule, commandLine_, arguments_[next_++]);
   }
 
   bool Seen(std::string_view name) const { return seen_.contains(name); }
@@ -174,8 +174,10 @@ class Parser {
       ChooseInspect();
       return;
     }
-    for (const std::string_view name : kInspectionOptions) {
-      Forbid(name, "this mode: it is an input of --inspect");
+    for (const InspectionFieldInfo& info : kInspectionFields) {
+      if (!IsCalculatorField(info.field)) {
+        Forbid(FieldOptionName(info.field), "this mode: it is an input of --inspect");
+      }
     }
     Forbid("--report", "this mode: it writes the report of --inspect");
     RequireTeethAndModule();
@@ -208,12 +210,12 @@ class Parser {
 
   void ChooseBatch() {
     Forbid("--suggest-pin", "--batch");
-    for (const std::string_view name : kGearOptions) {
-      Forbid(name, "--batch: the sheet gives the gear values");
+    for (const InspectionFieldInfo& info : kInspectionFields) {
+      Forbid(FieldOptionName(info.field), IsCalculatorField(info.field)
+                                              ? "--batch: the sheet gives the gear values"
+                                              : "--batch: the sheet gives the inspection's inputs");
     }
-    for (const std::string_view name : kInspectionOptions) {
-      Forbid(name, "--batch: the sheet gives the inspection's inputs");
-    }
+    Forbid("--measured", "--batch: the sheet gives the gear values");
     Forbid("--report", "--batch: it writes the report of one gear");
     commandLine_.inspectSheet = Seen("--inspect");
     commandLine_.mode = Mode::Batch;

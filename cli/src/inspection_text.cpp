@@ -7,66 +7,25 @@
 #include "calc/domain_failure.h"
 #include "calc/number_text.h"
 #include "cli/domain_failure_text.h"
+#include "cli/field_option.h"
 
 namespace overpin::cli {
 namespace {
 
-std::string_view OptionName(InspectionField field) {
-  switch (field) {
-    case InspectionField::Inputs:
-      return "";
-    case InspectionField::Teeth:
-      return "--teeth";
-    case InspectionField::Module:
-      return "--module";
-    case InspectionField::DiametralPitch:
-      return "--diametral-pitch";
-    case InspectionField::HelixAngle:
-      return "--helix-angle";
-    case InspectionField::PressureAngle:
-      return "--pressure-angle";
-    case InspectionField::Shift:
-      return "--shift";
-    case InspectionField::PinDiameter:
-      return "--pin";
-    case InspectionField::Pins:
-      return "--pins";
-    case InspectionField::TipDiameter:
-      return "--tip-diameter";
-    case InspectionField::RootDiameter:
-      return "--root-diameter";
-    case InspectionField::FaceWidth:
-      return "--face-width";
-    case InspectionField::SpanTeeth:
-      return "--span-teeth";
-    case InspectionField::UpperAllowance:
-      return "--upper-allowance";
-    case InspectionField::LowerAllowance:
-      return "--lower-allowance";
-  }
-  return "";
-}
-
 std::string FieldName(InspectionField field, FieldNaming naming) {
-  return std::string(naming == FieldNaming::Option ? OptionName(field) : InspectionFieldKey(field));
+  return std::string(naming == FieldNaming::Option ? FieldOptionName(field)
+                                                   : InspectionFieldKey(field));
 }
 
-// Limits computed from the gear (the thickness bounds) are quoted to four
-// decimals; the others are constants or values the user gave, quoted whole.
 std::string LimitText(const InspectionFailure& failure, char32_t separator) {
-  const double limit = failure.Limit().value_or(0);
-  const bool computed = failure.Field() == InspectionField::Shift ||
-                        failure.Field() == InspectionField::UpperAllowance ||
-                        failure.Field() == InspectionField::LowerAllowance;
-  const bool bound = failure.Problem() == InspectionProblem::MustBeGreater ||
-                     failure.Problem() == InspectionProblem::MustBeLess;
-  return computed && bound ? FormatFixedText(limit, 4, separator)
-                           : FormatResultText(limit, separator);
+  return FormatWithPrecision(failure.Limit().value_or(0), kLimitPrecision, separator);
 }
 
 std::string NoPinPassesText(const RejectedPin& nearest, char32_t separator) {
-  std::string text = "none of these pins can measure this gear; the one nearest the ideal, " +
-                     FormatResultText(nearest.diameter, separator) + ", fails: ";
+  std::string text =
+      "none of these pins can measure this gear; the one nearest the ideal, " +
+      FormatWithPrecision(nearest.diameter, ResultPrecision::AtLeastFourDecimals, separator) +
+      ", fails: ";
   for (std::size_t index = 0; index < nearest.failedChecks.size(); ++index) {
     text += (index == 0 ? "" : "; ");
     text += InspectionCheckText(nearest.failedChecks[index]);
@@ -143,7 +102,11 @@ std::string ProblemText(const InspectionFailure& failure, char32_t separator, Fi
     case InspectionProblem::NotForInternalGear:
       return "a span cannot be measured on an internal gear";
     case InspectionProblem::NoIdealPin:
-      return DomainFailureText(DomainFailure(DomainProblem::NoRoomForBall), separator);
+      return field == InspectionField::Module
+                 ? "the ideal ball is so small that to four decimals it is 0; give the ball "
+                   "to use with " +
+                       FieldName(InspectionField::PinDiameter, naming)
+                 : DomainFailureText(DomainFailure(DomainProblem::NoRoomForBall), separator);
     case InspectionProblem::NoPinPasses:
       return failure.NearestPin() ? NoPinPassesText(*failure.NearestPin(), separator)
                                   : std::string();
@@ -169,8 +132,10 @@ void InspectionResultCells(const InspectionResult& result, char32_t decimalSepar
   const auto values = InspectionResultValues(result);
   cells.resize(values.size());
   for (std::size_t index = 0; index < values.size(); ++index) {
-    const std::optional<double>& value = values[index].value;
-    cells[index] = value ? FormatResultText(*value, decimalSeparator) : std::string();
+    const InspectionResultValue& value = values[index];
+    cells[index] = value.value
+                       ? FormatWithPrecision(*value.value, value.precision, decimalSeparator)
+                       : std::string();
   }
 }
 
@@ -195,26 +160,17 @@ std::string_view InspectionCheckText(InspectionCheck check) {
   return InspectionCheckKey(check);
 }
 
-std::string InspectionReport(const InspectionResult& result, char32_t decimalSeparator) {
-  std::string report;
-  for (const InspectionResultValue& value : InspectionResultValues(result)) {
-    if (!value.value) continue;
-    report += value.key;
-    report += ": " + FormatResultText(*value.value, decimalSeparator) + '\n';
-  }
-  for (const InspectionCheck check : result.warnings) {
-    report += "warning: ";
-    report += InspectionCheckText(check);
-    report += '\n';
-  }
-  return report;
-}
-
 std::string InspectionFailureText(const InspectionFailure& failure, char32_t decimalSeparator,
                                   FieldNaming naming) {
   const std::string problem = ProblemText(failure, decimalSeparator, naming);
   if (failure.Field() == InspectionField::Inputs) return problem;
   return FieldName(failure.Field(), naming) + ": " + problem;
+}
+
+std::string UnavailableValueText(const UnavailableValue& missing, char32_t decimalSeparator,
+                                 FieldNaming naming) {
+  return "not computed: " + std::string(missing.key) + ": " +
+         InspectionFailureText(missing.cause, decimalSeparator, naming);
 }
 
 bool IsInputProblem(InspectionProblem problem) {

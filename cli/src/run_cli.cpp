@@ -16,6 +16,7 @@
 #include "cli/domain_failure_text.h"
 #include "cli/help_text.h"
 #include "cli/inspection_text.h"
+#include "cli/readings_text.h"
 #include "cli/utf8_path.h"
 
 namespace overpin::cli {
@@ -67,19 +68,26 @@ int WriteReport(const CommandLine& commandLine, const InspectionResult& result, 
   return kOutputFailed;
 }
 
-// Warnings go with the results on standard output: the inspection did
+int FailureStatus(const InspectionFailure& failure) {
+  return IsInputProblem(failure.Problem()) ? kUsageError : kCalculationFailed;
+}
+
+// Warnings and values not computed go with the results on standard output: the inspection did
 // compute, and the person at the bench reads both together.
 int RunInspection(const CommandLine& commandLine, char32_t separator,
                   const ReportWriter& reportWriter, std::ostream& output, std::ostream& errors) {
   try {
     const InspectionResult result = InspectFromTexts(commandLine.gear, separator);
-    output << InspectionReport(result, separator);
-    if (commandLine.reportPath.empty()) return kSuccess;
-    return WriteReport(commandLine, result, separator, reportWriter, errors);
+    output << ReadingsText(result, separator);
+    const int status =
+        result.unavailable.empty() ? kSuccess : FailureStatus(result.unavailable.front().cause);
+    if (commandLine.reportPath.empty()) return status;
+    const int written = WriteReport(commandLine, result, separator, reportWriter, errors);
+    return written == kSuccess ? status : written;
   } catch (const InspectionFailure& failure) {
     if (failure.Field() != InspectionField::Inputs) errors << "overpin-cli: ";
     errors << InspectionFailureText(failure, separator, FieldNaming::Option) << '\n';
-    return IsInputProblem(failure.Problem()) ? kUsageError : kCalculationFailed;
+    return FailureStatus(failure);
   }
 }
 

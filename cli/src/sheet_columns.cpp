@@ -66,30 +66,40 @@ SheetColumns FindSheetColumns(const std::vector<std::string>& header, std::size_
 
 InspectionColumns FindInspectionColumns(const std::vector<std::string>& header, std::size_t line) {
   InspectionColumns columns;
-  columns.teeth = RequireColumn(header, "teeth", line);
-  columns.module = FindColumn(header, "module", line);
-  columns.diametralPitch = FindColumn(header, "diametral_pitch", line);
-  if (!columns.module && !columns.diametralPitch) {
+  for (const InspectionFieldInfo& info : kInspectionFields) {
+    std::optional<std::size_t>& column = columns.fields[InspectionFieldIndex(info.field)];
+    column = info.need == FieldNeed::Required ? RequireColumn(header, info.key, line)
+                                              : FindColumn(header, info.key, line);
+  }
+  if (!columns.fields[InspectionFieldIndex(InspectionField::Module)] &&
+      !columns.fields[InspectionFieldIndex(InspectionField::DiametralPitch)]) {
     throw CsvError(line, "the header has no column named module (or diametral_pitch)");
   }
-  columns.pressureAngle = RequireColumn(header, "pressure_angle", line);
-  columns.helixAngle = RequireColumn(header, "helix_angle", line);
-  columns.shift = RequireColumn(header, "shift", line);
-  columns.pinDiameter = FindColumn(header, "pin_diameter", line);
-  columns.pins = FindColumn(header, "pins", line);
-  columns.tipDiameter = FindColumn(header, "tip_diameter", line);
-  columns.rootDiameter = FindColumn(header, "root_diameter", line);
-  columns.faceWidth = FindColumn(header, "face_width", line);
-  columns.spanTeeth = FindColumn(header, "span_teeth", line);
-  columns.upperAllowance = FindColumn(header, "upper_allowance", line);
-  columns.lowerAllowance = FindColumn(header, "lower_allowance", line);
   return columns;
 }
 
 std::vector<std::string> InspectionAppendedColumnNames() {
-  std::vector<std::string> names = InspectionResultKeys();
+  std::vector<std::string> names;
+  for (const std::string& key : InspectionResultKeys()) {
+    const bool isInput =
+        std::any_of(kInspectionFields.begin(), kInspectionFields.end(),
+                    [&](const InspectionFieldInfo& info) { return info.key == key; });
+    names.push_back(isInput ? key + "_used" : key);
+  }
   names.insert(names.end(), {"warnings", "error_kind", "error"});
   return names;
+}
+
+void RequireNoRepeatedColumn(const std::vector<std::string>& header,
+                             const std::vector<std::string>& appended, std::size_t line) {
+  for (std::size_t index = 0; index < header.size(); ++index) {
+    const std::string_view name = ColumnName(header, index);
+    if (std::find(appended.begin(), appended.end(), name) != appended.end()) {
+      throw CsvError(line, "the column " + std::string(name) +
+                               " would appear twice: the results add a column of that name; "
+                               "rename or remove it");
+    }
+  }
 }
 
 std::vector<std::string> AppendedColumnNames(SheetKind kind) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/calculation_request.h"
@@ -483,16 +485,6 @@ INSTANTIATE_TEST_SUITE_P(
                     F::TipDiameter, P::TipInsideRoot, -85},
         RefusedCase{"FaceWidthZero", Changed(Spur(), [](InspectionInput& in) { in.faceWidth = 0; }),
                     F::FaceWidth, P::MustBeGreater, 0},
-        RefusedCase{"SpanTeethZero", Changed(Spur(), [](InspectionInput& in) { in.spanTeeth = 0; }),
-                    F::SpanTeeth, P::MustBeAtLeast, 1},
-        RefusedCase{"SpanOverEveryTooth",
-                    Changed(Spur(), [](InspectionInput& in) { in.spanTeeth = 20; }), F::SpanTeeth,
-                    P::MustBeAtMost, 19},
-        RefusedCase{"SpanOfInternalGear",
-                    Changed(Internal(), [](InspectionInput& in) { in.spanTeeth = 5; }),
-                    F::SpanTeeth,
-                    P::NotForInternalGear,
-                    {}},
         RefusedCase{"OnlyTheUpperAllowance",
                     Changed(Spur(), [](InspectionInput& in) { in.upperAllowance = -0.05; }),
                     F::LowerAllowance,
@@ -552,17 +544,132 @@ TEST(InspectionRefusedTest, ShiftMustLeaveAToothAndASpace) {
 }
 
 TEST(InspectionRefusedTest, ArithmeticFailureKeepsTheCalculatorsKind) {
-  // A measurement beyond the 64-bit integers cannot be rounded to four
-  // decimals the way the calculator rounds.
+  // A reference diameter beyond the 64-bit integers cannot be rounded to
+  // four decimals the way the calculator rounds; the module sizes it.
   try {
     Inspect(WithPin({20, 1e18, 0, 20, 0}, 3.5));
     FAIL() << "no failure";
   } catch (const InspectionFailure& failure) {
-    EXPECT_EQ(failure.Field(), InspectionField::Inputs);
+    EXPECT_EQ(failure.Field(), InspectionField::Module);
     EXPECT_EQ(failure.Problem(), InspectionProblem::Arithmetic);
     ASSERT_TRUE(failure.Calc());
     EXPECT_EQ(failure.Calc()->Kind(), FailureKind::EInvalidOp);
     EXPECT_EQ(failure.Calc()->Message(), "无效的浮点值指针操作");
+  }
+}
+
+// A failing step names the input it measures by, not "the inputs".
+struct AttributedCase {
+  const char* name;
+  InspectionInput input;
+  InspectionField field;
+  InspectionProblem problem;
+};
+
+TEST(InspectionRefusedTest, NamesTheInputAFailingStepMeasuresBy) {
+  const AttributedCase cases[] = {
+      // The over-pin formula over a pin of 1e308 leaves its domain.
+      {"HugePin", WithPin({20, 2, 0, 20, 0}, 1e308), F::PinDiameter, P::Arithmetic},
+      // A tip circle beyond the 64-bit integers cannot be rounded to four decimals.
+      {"HugeTip", Changed(Spur(), [](InspectionInput& in) { in.tipDiameter = 1e308; }),
+       F::TipDiameter, P::Arithmetic},
+      // The ideal ball, about 1.72 m_n, is 0 to four decimals: no ball to measure over.
+      {"TinyModule", InputFor({20, 1e-308, 0, 20, 0}), F::Module, P::NoIdealPin},
+      {"ModuleOfAHairsBall", InputFor({20, 2e-5, 0, 20, 0}), F::Module, P::NoIdealPin},
+  };
+  for (const AttributedCase& c : cases) {
+    try {
+      Inspect(c.input);
+      ADD_FAILURE() << c.name << ": no failure";
+    } catch (const InspectionFailure& failure) {
+      EXPECT_EQ(failure.Field(), c.field) << c.name;
+      EXPECT_EQ(failure.Problem(), c.problem) << c.name;
+    }
+  }
+}
+
+// The smallest module whose ideal ball is still a ball to four decimals:
+// 1.72 m_n >= 0.00005 for m_n >= 2.9e-5 (ideal 3.4489 for m_n 2, so
+// 1.72445 m_n).
+TEST(InspectionTest, MeasuresOverTheSmallestBallFourDecimalsHold) {
+  const InspectionResult result = Inspect(InputFor({20, 3e-5, 0, 20, 0}));
+  EXPECT_EQ(result.pinDiameter, 0.0001);
+}
+
+bool Unavailable(const InspectionResult& result, std::string_view key) {
+  for (const UnavailableValue& missing : result.unavailable) {
+    if (missing.key == key) return true;
+  }
+  return false;
+}
+
+// Teeth 24, m 3, alpha 20, x 0, A_sni -2: the lower limit's effective
+// shift is -2 / (2 * 3 * tan 20) = -0.9158, and for the ideal ball of the
+// nominal gear (5.1447) the formula's involute of the ball centre,
+// 5.1447 / 67.6579 + inv 20 - pi / 48 + 2 (-0.9158) tan 20 / 24, is
+// 0.07604 + 0.01490 - 0.06545 - 0.02778 = -0.0023 < 0: no ball centre.
+TEST(InspectionUnavailableTest, ALimitThatFailsLeavesTheRestStanding) {
+  InspectionInput input = InputFor({24, 3, 0, 20, 0});
+  input.upperAllowance = 0;
+  input.lowerAllowance = -2;
+  const InspectionResult result = Inspect(input);
+
+  ASSERT_EQ(result.unavailable.size(), 1U);
+  const UnavailableValue& missing = result.unavailable.front();
+  EXPECT_EQ(missing.key, "measurement_min");
+  EXPECT_EQ(missing.cause.Field(), InspectionField::LowerAllowance);
+  EXPECT_EQ(missing.cause.Problem(), InspectionProblem::Arithmetic);
+  ASSERT_TRUE(missing.cause.Calc());
+  EXPECT_EQ(missing.cause.Calc()->Kind(), FailureKind::EInvalidOp);
+  EXPECT_FALSE(result.measurementMin);
+  // The nominal is the calculator's own value over the same ball.
+  EXPECT_EQ(result.measurement, OverPinMeasurement({24, 3, 0, 20, 0, result.pinDiameter}));
+  EXPECT_EQ(result.measurementMax, result.measurement);  // A_sne 0 is the nominal
+  // s_n - 2 = 3 pi / 2 - 2 = 2.7124.
+  EXPECT_EQ(result.toothThicknessMin, 2.7124);
+  EXPECT_TRUE(result.spanMin);
+  EXPECT_TRUE(result.chordalThicknessMin);
+  // The ball checks at the lower limit say why.
+  EXPECT_NE(std::find(result.warnings.begin(), result.warnings.end(),
+                      InspectionCheck::PinContactOffFlank),
+            result.warnings.end());
+}
+
+struct SpanTeethCase {
+  const char* name;
+  InspectionInput input;
+  InspectionProblem problem;
+  std::optional<double> limit;
+};
+
+TEST(InspectionUnavailableTest, UnusableSpanTeethTakeOnlyTheSpan) {
+  const InspectionInput spur = Spur();
+  const SpanTeethCase cases[] = {
+      {"Zero", Changed(spur, [](InspectionInput& in) { in.spanTeeth = 0; }),
+       InspectionProblem::MustBeAtLeast, 1},
+      {"EveryTooth", Changed(spur, [](InspectionInput& in) { in.spanTeeth = 20; }),
+       InspectionProblem::MustBeAtMost, 19},
+      {"InternalGear", Changed(Internal(), [](InspectionInput& in) { in.spanTeeth = 5; }),
+       InspectionProblem::NotForInternalGear, std::nullopt},
+  };
+  for (const SpanTeethCase& c : cases) {
+    const InspectionResult result = Inspect(c.input);
+    InspectionInput withoutSpan = c.input;
+    withoutSpan.spanTeeth.reset();
+    const InspectionResult reference = Inspect(withoutSpan);
+    EXPECT_EQ(result.measurement, reference.measurement) << c.name;
+    EXPECT_EQ(result.chordalThickness, reference.chordalThickness) << c.name;
+    EXPECT_FALSE(result.span) << c.name;
+    EXPECT_FALSE(result.spanTeeth) << c.name;
+    for (const char* key :
+         {"span_teeth", "span", "span_max", "span_min", "span_contact_diameter"}) {
+      EXPECT_TRUE(Unavailable(result, key)) << c.name << " " << key;
+    }
+    ASSERT_FALSE(result.unavailable.empty()) << c.name;
+    const InspectionFailure& cause = result.unavailable.front().cause;
+    EXPECT_EQ(cause.Field(), InspectionField::SpanTeeth) << c.name;
+    EXPECT_EQ(cause.Problem(), c.problem) << c.name;
+    EXPECT_EQ(cause.Limit(), c.limit) << c.name;
   }
 }
 

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "cli/csv_reader.h"
 
 namespace overpin::cli {
 namespace {
@@ -158,6 +163,86 @@ TEST(BatchOutputTest, StopsAtTheFirstFailedWrite) {
             "overpin-cli: the output could not be written (disk full or pipe closed?)\n");
   // The reader takes 64 KiB at a time; all but that one block stays unread.
   EXPECT_LT(input.tellg(), std::streampos(70000));
+}
+
+// The output sheet read back as a reader keyed by column name reads it.
+struct ReadSheet {
+  std::vector<std::string> header;
+  std::vector<std::map<std::string, std::string>> rows;
+};
+
+ReadSheet ReadBack(const std::string& text) {
+  std::istringstream input(text);
+  CsvReader reader(input, ',');
+  ReadSheet sheet;
+  reader.ReadRecord(sheet.header);
+  std::vector<std::string> cells;
+  while (reader.ReadRecord(cells)) {
+    std::map<std::string, std::string> row;
+    for (std::size_t index = 0; index < cells.size(); ++index)
+      row[sheet.header[index]] = cells[index];
+    sheet.rows.push_back(row);
+  }
+  return sheet;
+}
+
+constexpr SheetFormat kInspection{',', U'.', true};
+
+TEST(InspectionSheetTest, NamesEveryColumnOnceAndKeepsTheGivenInputs) {
+  std::istringstream input(
+      "teeth,module,pressure_angle,helix_angle,shift,pin_diameter,tip_diameter,root_diameter,"
+      "span_teeth\n"
+      "20,2,20,0,0,3.5,44.5,35,3\n");
+  std::ostringstream output;
+  std::ostringstream errors;
+
+  EXPECT_EQ(RunBatch(input, output, errors, kInspection), BatchOutcome::AllComputed)
+      << errors.str();
+  const ReadSheet sheet = ReadBack(output.str());
+  const std::set<std::string> names(sheet.header.begin(), sheet.header.end());
+  EXPECT_EQ(names.size(), sheet.header.size()) << output.str();
+  ASSERT_EQ(sheet.rows.size(), 1U);
+  const std::map<std::string, std::string>& row = sheet.rows.front();
+  EXPECT_EQ(row.at("pin_diameter"), "3.5");
+  EXPECT_EQ(row.at("pin_diameter_used"), "3.5000");
+  EXPECT_EQ(row.at("tip_diameter"), "44.5");
+  EXPECT_EQ(row.at("tip_diameter_used"), "44.5000");
+  EXPECT_EQ(row.at("root_diameter_used"), "35.0000");
+  EXPECT_EQ(row.at("span_teeth_used"), "3");
+}
+
+TEST(InspectionSheetTest, RefusesAColumnTheResultsWouldRepeat) {
+  std::istringstream input("teeth,module,pressure_angle,helix_angle,shift,measurement\n");
+  std::ostringstream output;
+  std::ostringstream errors;
+
+  EXPECT_EQ(RunBatch(input, output, errors, kInspection), BatchOutcome::Unreadable);
+  EXPECT_EQ(output.str(), "");
+  EXPECT_EQ(errors.str(),
+            "overpin-cli: line 1: the column measurement would appear twice: the results add a "
+            "column of that name; rename or remove it\n");
+}
+
+// Teeth 24, m 3, x 0, A_sni -2: only the lower limit's reading fails.
+TEST(InspectionSheetTest, FillsTheRowAndNamesTheLimitThatFailed) {
+  std::istringstream input(
+      "teeth,module,pressure_angle,helix_angle,shift,upper_allowance,lower_allowance\n"
+      "24,3,20,0,0,0,-2\n");
+  std::ostringstream output;
+  std::ostringstream errors;
+
+  EXPECT_EQ(RunBatch(input, output, errors, kInspection), BatchOutcome::SomeFailed);
+  const ReadSheet sheet = ReadBack(output.str());
+  ASSERT_EQ(sheet.rows.size(), 1U);
+  const std::map<std::string, std::string>& row = sheet.rows.front();
+  EXPECT_NE(row.at("measurement"), "");
+  EXPECT_EQ(row.at("measurement_max"), row.at("measurement"));
+  EXPECT_EQ(row.at("measurement_min"), "");
+  EXPECT_EQ(row.at("tooth_thickness_min"), "2.7124");
+  EXPECT_NE(row.at("span_min"), "");
+  EXPECT_EQ(row.at("error_kind"), "EInvalidOp");
+  EXPECT_EQ(row.at("error"),
+            "not computed: measurement_min: lower_allowance: 无效的浮点值指针操作.");
 }
 
 }  // namespace

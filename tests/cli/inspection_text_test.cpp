@@ -7,6 +7,7 @@
 
 #include "calc/calc_failure.h"
 #include "calc/inspection.h"
+#include "cli/readings_text.h"
 
 namespace overpin::cli {
 namespace {
@@ -29,11 +30,11 @@ TEST(InspectionReportTest, ListsEveryValueThenTheWarnings) {
   texts.upperAllowance = "-0.05";
   texts.lowerAllowance = "-0.1";
 
-  EXPECT_EQ(InspectionReport(InspectFromTexts(texts), U'.'),
-            "reference_diameter: 72\n"
+  EXPECT_EQ(ReadingsText(InspectFromTexts(texts), U'.'),
+            "reference_diameter: 72.0000\n"
             "base_diameter: 67.6579\n"
-            "tip_diameter: 80.4\n"
-            "root_diameter: 66.9\n"
+            "tip_diameter: 80.4000\n"
+            "root_diameter: 66.9000\n"
             "tooth_thickness: 5.5859\n"
             "tooth_thickness_max: 5.5359\n"
             "tooth_thickness_min: 5.4859\n"
@@ -42,7 +43,7 @@ TEST(InspectionReportTest, ListsEveryValueThenTheWarnings) {
             "measurement: 77.7008\n"
             "measurement_max: 77.5803\n"
             "measurement_min: 77.4587\n"
-            "pin_contact_diameter: 72\n"
+            "pin_contact_diameter: 72.0000\n"
             "span_teeth: 4\n"
             "span: 32.8266\n"
             "span_max: 32.7796\n"
@@ -61,18 +62,63 @@ TEST(InspectionReportTest, ListsEveryValueThenTheWarnings) {
 // The ideal ball rounded to four decimals touches a hair inside the
 // contact circle d + 2 x m_n = -120.
 TEST(InspectionReportTest, LeavesOutWhatAnInternalGearHasNot) {
-  const std::string report = InspectionReport(InspectFromTexts(Gear("-40", "0")), U',');
+  const std::string report = ReadingsText(InspectFromTexts(Gear("-40", "0")), U',');
 
   EXPECT_EQ(report,
-            "reference_diameter: -120\n"
+            "reference_diameter: -120,0000\n"
             "base_diameter: -112,7631\n"
-            "tip_diameter: -114\n"
-            "root_diameter: -127,5\n"
+            "tip_diameter: -114,0000\n"
+            "root_diameter: -127,5000\n"
             "tooth_thickness: 4,7124\n"
             "pin_diameter: 4,9467\n"
             "ideal_pin_diameter: 4,9467\n"
             "measurement: -113,4526\n"
             "pin_contact_diameter: -119,9999\n");
+}
+
+InspectionTexts With(InspectionTexts texts, std::string InspectionTexts::*field,
+                     const char* value) {
+  texts.*field = value;
+  return texts;
+}
+
+bool HasLine(const std::string& text, const std::string& line) {
+  return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
+}
+
+// Teeth 24, m 3, x 0, A_sni -2: at the lower limit the ideal ball's centre
+// falls inside the base circle (see the library's test); the rest stands.
+TEST(InspectionReportTest, SaysWhichLimitIsNotComputedAndWhy) {
+  InspectionTexts texts = Gear("24", "0");
+  texts.upperAllowance = "0";
+  texts.lowerAllowance = "-2";
+  const std::string readings = ReadingsText(InspectFromTexts(texts), U'.');
+
+  EXPECT_TRUE(HasLine(readings, "tooth_thickness_min: 2.7124")) << readings;  // 3 pi / 2 - 2
+  EXPECT_NE(readings.find("\nmeasurement: "), std::string::npos) << readings;
+  EXPECT_NE(readings.find("\nmeasurement_max: "), std::string::npos) << readings;
+  EXPECT_EQ(readings.find("\nmeasurement_min: "), std::string::npos) << readings;
+  EXPECT_TRUE(
+      HasLine(readings, "not computed: measurement_min: lower_allowance: 无效的浮点值指针操作."))
+      << readings;
+  EXPECT_TRUE(HasLine(readings,
+                      "warning: the ball touches the flank outside its involute part, below the "
+                      "base circle or beyond the tip circle"))
+      << readings;
+}
+
+TEST(InspectionReportTest, UnusableSpanTeethTakeOnlyTheSpan) {
+  const std::string readings =
+      ReadingsText(InspectFromTexts(With(Gear("24", "0"), &InspectionTexts::spanTeeth, "0")), U'.');
+
+  EXPECT_NE(readings.find("\nmeasurement: "), std::string::npos) << readings;
+  EXPECT_EQ(readings.find("\nspan: "), std::string::npos) << readings;
+  for (const char* key : {"span_teeth", "span", "span_max", "span_min", "span_contact_diameter"}) {
+    EXPECT_TRUE(
+        HasLine(readings, "not computed: " + std::string(key) + ": span_teeth: must be at least 1"))
+        << key << "\n"
+        << readings;
+  }
 }
 
 struct FailureCase {
@@ -97,12 +143,6 @@ TEST_P(InspectionFailureTextTest, NamesTheFieldAndSaysWhatIsWrong) {
   }
 }
 
-InspectionTexts With(InspectionTexts texts, std::string InspectionTexts::*field,
-                     const char* value) {
-  texts.*field = value;
-  return texts;
-}
-
 using T = InspectionTexts;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,8 +165,18 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"PressureAngle", With(Gear("24", "0"), &T::pressureAngle, "90"),
                     "--pressure-angle: must be less than 90",
                     "pressure_angle: must be less than 90", true},
-        FailureCase{"ShiftLeavesNoSpace", Gear("24", "2.2"), "--shift: must be less than 2.1579",
-                    "shift: must be less than 2.1579", true},
+        FailureCase{
+            "ShiftLeavesNoSpace",
+            Gear("24",
+                 "2.2"),  // pi / (4 tan 20 deg) = 0.7853981634 / 0.3639702343 = 2.157863719...
+            "--shift: must be less than 2.15786371921562",
+            "shift: must be less than 2.15786371921562", true},
+        // s_n = m_n pi / 2 = 1.5707963267949e-5: four decimals would say 0.0000.
+        FailureCase{"LowerAllowanceBelowTinyTooth",
+                    With(With(With(Gear("24", "0"), &T::module, "1e-5"), &T::upperAllowance, "0"),
+                         &T::lowerAllowance, "-0.001"),
+                    "--lower-allowance: must be greater than -1.5707963267949E-5",
+                    "lower_allowance: must be greater than -1.5707963267949E-5", true},
         FailureCase{"ModuleAndPitch", With(Gear("24", "0"), &T::diametralPitch, "8"),
                     "--diametral-pitch: does not go with --module: give one of the two",
                     "diametral_pitch: does not go with module: give one of the two", true},
@@ -145,14 +195,6 @@ INSTANTIATE_TEST_SUITE_P(
             With(With(Gear("24", "0"), &T::upperAllowance, "-0.1"), &T::lowerAllowance, "-0.05"),
             "--upper-allowance: must not be below the lower allowance -0.05",
             "upper_allowance: must not be below the lower allowance -0.05", true},
-        FailureCase{"SpanTeethZero", With(Gear("24", "0"), &T::spanTeeth, "0"),
-                    "--span-teeth: must be at least 1", "span_teeth: must be at least 1", true},
-        FailureCase{"SpanTeethAll", With(Gear("24", "0"), &T::spanTeeth, "24"),
-                    "--span-teeth: must be at most 23, one less than the number of teeth",
-                    "span_teeth: must be at most 23, one less than the number of teeth", true},
-        FailureCase{"SpanOfInternalGear", With(Gear("-40", "0"), &T::spanTeeth, "5"),
-                    "--span-teeth: a span cannot be measured on an internal gear",
-                    "span_teeth: a span cannot be measured on an internal gear", true},
         FailureCase{"TipInsideRoot", With(Gear("24", "0"), &T::tipDiameter, "60"),
                     "--tip-diameter: the tip circle must lie beyond the root circle: must be "
                     "greater than the root diameter 64.5",
@@ -187,8 +229,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "shift leaves no tooth space there, or puts that circle inside the base "
                     "circle",
                     false},
+        // Each failing step names the input it measures by.
         FailureCase{"Arithmetic", With(Gear("24", "0"), &T::module, "1e18"),
-                    "无效的浮点值指针操作.", "无效的浮点值指针操作.", false}),
+                    "--module: 无效的浮点值指针操作.", "module: 无效的浮点值指针操作.", false},
+        FailureCase{"HugePin", With(Gear("24", "0"), &T::pinDiameter, "1e308"),
+                    "--pin: 无效的浮点值指针操作.", "pin_diameter: 无效的浮点值指针操作.", false},
+        FailureCase{"HugeTip", With(Gear("24", "0"), &T::tipDiameter, "1e308"),
+                    "--tip-diameter: 无效的浮点值指针操作.", "tip_diameter: 无效的浮点值指针操作.",
+                    false},
+        FailureCase{"IdealBallRoundsToNothing", With(Gear("24", "0"), &T::module, "1e-308"),
+                    "--module: the ideal ball is so small that to four decimals it is 0; give "
+                    "the ball to use with --pin",
+                    "module: the ideal ball is so small that to four decimals it is 0; give the "
+                    "ball to use with pin_diameter",
+                    false}),
     [](const ::testing::TestParamInfo<FailureCase>& row) { return row.param.name; });
 
 }  // namespace

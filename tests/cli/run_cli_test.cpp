@@ -226,7 +226,7 @@ TEST(RunCliInspectTest, ReadsPinsWithTheRegionalComma) {
                                "", U',');
 
   EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(Field(run.output, "pin_diameter"), "3,5");
+  EXPECT_EQ(Field(run.output, "pin_diameter"), "3,5000");
   EXPECT_EQ(Field(run.output, "measurement"),
             CalculateFromTexts("20", "2", "0", "20", "0", "3,5", U','));
 }
@@ -248,6 +248,31 @@ TEST(RunCliInspectTest, SuggestsThePinForADiametralPitchInInches) {
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.output, "pin_diameter: 0.1724\nmeasurement: " +
                             CalculateFromTexts("20", "0.1", "0", "20", "0", "0.1724") + "\n");
+}
+
+// Teeth 24, m 3, x 0, A_sni -2: the readings stand and the line that is
+// not computed says which limit and why; the inspection did not finish, so
+// the status is 1.
+TEST(RunCliInspectTest, PrintsTheRestWhenALimitFails) {
+  const Finished run = RunWith({"--inspect", "--teeth", "24", "--module", "3", "--pressure-angle",
+                                "20", "--helix-angle", "0", "--shift", "0", "--upper-allowance",
+                                "0", "--lower-allowance", "-2"});
+
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(Field(run.output, "measurement"), Field(run.output, "measurement_max"));
+  EXPECT_EQ(Field(run.output, "tooth_thickness_min"), "2.7124");
+  EXPECT_EQ(Field(run.output, "not computed"),
+            "measurement_min: lower_allowance: 无效的浮点值指针操作.");
+}
+
+TEST(RunCliInspectTest, ACalculationFailureNamesItsOption) {
+  const Finished run = RunWith({"--inspect", "--teeth", "20", "--module", "2", "--pressure-angle",
+                                "20", "--helix-angle", "0", "--shift", "0", "--pin", "1e308"});
+
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors, "overpin-cli: --pin: 无效的浮点值指针操作.\n");
 }
 
 }  // namespace

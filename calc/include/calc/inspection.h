@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "calc/calc_failure.h"
+#include "calc/result_precision.h"
 
 namespace overpin {
 
@@ -160,62 +161,16 @@ struct InspectionGeometry {
 // circle.
 double FlankAngleAt(const InspectionGeometry& geometry, double radius);
 
-// Every result but the pin diameter rounded to four decimals
-// (RoundToFourDecimals, ties to even), so `measurement` is bit for bit
-// OverPinMeasurement's value and FormatResultText writes it as the
-// calculator window does.
-//
-// The limits are the nominal calculation at the effective shift
-// x_E = x + A_sn / (2 m_n tan alpha_n) for each allowance; `...Max` and
-// `...Min` are the largest and smallest acceptable readings on the
-// instrument. For an internal gear the between-pins readings keep the
-// minus sign of `measurement`; `measurementMax` is then the one farthest
-// from zero (thinner teeth of the internal gear, the lower allowance).
-// Absent: limits without allowances; span and chordal values for an
-// internal gear.
-struct InspectionResult {
-  double referenceDiameter = 0;  // d = z m_n / cos beta
-  double baseDiameter = 0;       // d_b
-  double tipDiameter = 0;        // d_a, as given or by default
-  double rootDiameter = 0;       // d_f, as given or by default
-  double toothThickness = 0;     // s_n = m_n (pi/2 + 2 x tan alpha_n)
-  std::optional<double> toothThicknessMax;
-  std::optional<double> toothThicknessMin;
-
-  // The pin used, exactly as it was given (or the ideal one to four
-  // decimals): the measurements are computed over this very value.
-  double pinDiameter = 0;
-  double idealPinDiameter = 0;  // contact on the circle d + 2 x m_n
-  double measurement = 0;       // M over pins/balls (between, internal)
-  std::optional<double> measurementMax;
-  std::optional<double> measurementMin;
-  double pinContactDiameter = 0;  // where the ball touches the flank
-
-  std::optional<std::int32_t> spanTeeth;  // k
-  std::optional<double> span;             // W_k, normal to the base helix
-  std::optional<double> spanMax;
-  std::optional<double> spanMin;
-  std::optional<double> spanContactDiameter;  // sqrt(d_b^2 + (W_k cos beta_b)^2)
-
-  // On the reference circle of the virtual spur gear z_v = z / cos^3 beta;
-  // the height is from the actual tip circle.
-  std::optional<double> chordalThickness;
-  std::optional<double> chordalThicknessMax;
-  std::optional<double> chordalThicknessMin;
-  std::optional<double> chordalHeight;
-  std::optional<double> constantChord;        // s_c = s_n cos^2 alpha_n
-  std::optional<double> constantChordHeight;  // h_a - s_n sin(2 alpha_n) / 4
-
-  std::vector<InspectionCheck> warnings;  // failed checks, in enum order
-  InspectionGeometry geometry;
-};
+struct InspectionResult;
 
 // A result by its stable key, the name the command line prints and a sheet
 // heads its column with; empty where the result has no such value (limits
-// without allowances; span and chords of an internal gear).
+// without allowances; span and chords of an internal gear). Every presenter
+// writes it with FormatWithPrecision and this precision.
 struct InspectionResultValue {
   std::string_view key;
   std::optional<double> value;
+  ResultPrecision precision = ResultPrecision::FourDecimals;
 };
 
 inline constexpr std::size_t kInspectionResultCount = 24;
@@ -281,8 +236,14 @@ enum class InspectionProblem {
   TooManyPins,         // more sizes than Limit (kMaxPins)
   NotForInternalGear,  // span teeth given for an internal gear
   NoIdealPin,          // no ball touches the flanks on the circle d + 2 x m_n
+                       // (field Shift); or, field Module, the ideal ball is
+                       // so small that to four decimals it is 0
   NoPinPasses,         // no owned pin passes: NearestPin() says which and why
-  Arithmetic,          // a step of the calculation failed: CalcFailure()
+  Arithmetic,          // a step of the calculation failed: CalcFailure(); the
+                       // field is the input the step measures by (the pin
+                       // measured over, a given tip or root diameter, the
+                       // span teeth, an allowance; else the module, which
+                       // sizes the gear), Inputs only where none applies
 };
 
 // "number_text", "missing", "conflicting", "zero_teeth", "not_finite",
@@ -323,9 +284,79 @@ class InspectionFailure : public std::exception {
   std::optional<RejectedPin> nearest_;
 };
 
+// A value the inspection could not give while the others stand, named by
+// its key in InspectionResultValues (where it is then empty):
+// - a limit whose calculation fails at its allowance: the cause's field is
+//   that allowance (UpperAllowance or LowerAllowance), its problem
+//   Arithmetic with the calculator's failure. Teeth 24, m_n 3, alpha_n 20,
+//   x 0, A_sni -2: at the lower limit the ideal ball's centre falls inside
+//   the base circle, so measurement_min is unavailable (EInvalidOp) and the
+//   ball checks warn of it; every other value stands.
+// - span_teeth, span, span_max, span_min and span_contact_diameter when the
+//   span teeth given cannot be used: the cause is SpanTeeth with its
+//   MustBeAtLeast, MustBeAtMost or NotForInternalGear problem.
+struct UnavailableValue {
+  std::string_view key;
+  InspectionFailure cause;
+};
+
+// Every result but the pin diameter rounded to four decimals
+// (RoundToFourDecimals, ties to even), so `measurement` is bit for bit
+// OverPinMeasurement's value and FormatResultText writes it as the
+// calculator window does.
+//
+// The limits are the nominal calculation at the effective shift
+// x_E = x + A_sn / (2 m_n tan alpha_n) for each allowance; `...Max` and
+// `...Min` are the largest and smallest acceptable readings on the
+// instrument. For an internal gear the between-pins readings keep the
+// minus sign of `measurement`; `measurementMax` is then the one farthest
+// from zero (thinner teeth of the internal gear, the lower allowance).
+// Absent: limits without allowances; span and chordal values for an
+// internal gear.
+struct InspectionResult {
+  double referenceDiameter = 0;  // d = z m_n / cos beta
+  double baseDiameter = 0;       // d_b
+  double tipDiameter = 0;        // d_a, as given or by default
+  double rootDiameter = 0;       // d_f, as given or by default
+  double toothThickness = 0;     // s_n = m_n (pi/2 + 2 x tan alpha_n)
+  std::optional<double> toothThicknessMax;
+  std::optional<double> toothThicknessMin;
+
+  // The pin used, exactly as it was given (or the ideal one to four
+  // decimals): the measurements are computed over this very value.
+  double pinDiameter = 0;
+  double idealPinDiameter = 0;  // contact on the circle d + 2 x m_n
+  double measurement = 0;       // M over pins/balls (between, internal)
+  std::optional<double> measurementMax;
+  std::optional<double> measurementMin;
+  double pinContactDiameter = 0;  // where the ball touches the flank
+
+  std::optional<std::int32_t> spanTeeth;  // k
+  std::optional<double> span;             // W_k, normal to the base helix
+  std::optional<double> spanMax;
+  std::optional<double> spanMin;
+  std::optional<double> spanContactDiameter;  // sqrt(d_b^2 + (W_k cos beta_b)^2)
+
+  // On the reference circle of the virtual spur gear z_v = z / cos^3 beta;
+  // the height is from the actual tip circle.
+  std::optional<double> chordalThickness;
+  std::optional<double> chordalThicknessMax;
+  std::optional<double> chordalThicknessMin;
+  std::optional<double> chordalHeight;
+  std::optional<double> constantChord;        // s_c = s_n cos^2 alpha_n
+  std::optional<double> constantChordHeight;  // h_a - s_n sin(2 alpha_n) / 4
+
+  std::vector<InspectionCheck> warnings;  // failed checks, in enum order
+  InspectionGeometry geometry;
+  // Values left empty while the others stand, in the order of their keys.
+  std::vector<UnavailableValue> unavailable;
+};
+
 // The whole inspection from numbers. Throws InspectionFailure (or
 // std::bad_alloc); a failing step of the arithmetic comes as its Arithmetic
-// problem, never as a bare CalcFailure. Pure, safe from several threads, and leaves
+// problem, never as a bare CalcFailure. A failure that leaves the nominal
+// values standing (a limit, the span teeth) is not thrown but listed in
+// `unavailable`. Pure, safe from several threads, and leaves
 // the caller's floating-point environment as it found it.
 //
 // Example: z 20, m_n 2, beta 0, alpha_n 20, x 0, no pin, allowances

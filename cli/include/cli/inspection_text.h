@@ -20,9 +20,8 @@ enum class FieldNaming { Option, Column };
 // chordal_height, constant_chord, constant_chord_height.
 const std::vector<std::string>& InspectionResultKeys();
 
-// One cell per key, each value as the calculator's result field writes it
-// (FormatResultText), empty where the result has no such value (limits
-// without allowances; span and chords of an internal gear).
+// One cell per key, each value written with its ResultPrecision, empty where the result has no such
+// value (limits without allowances; span and chords of an internal gear).
 void InspectionResultCells(const InspectionResult& result, char32_t decimalSeparator,
                            std::vector<std::string>& cells);
 
@@ -30,10 +29,6 @@ void InspectionResultCells(const InspectionResult& result, char32_t decimalSepar
 //   BallBelowTip -> "the ball does not reach past the tip circle, so the
 //   measuring faces would rest on the tips rather than on the balls"
 std::string_view InspectionCheckText(InspectionCheck check);
-
-// "key: value" lines of every value the result has, then one
-// "warning: <sentence>" line per failed check.
-std::string InspectionReport(const InspectionResult& result, char32_t decimalSeparator);
 
 // One sentence saying which input is wrong and why, limits written with
 // `decimalSeparator`. A number text that does not parse keeps the
@@ -44,6 +39,12 @@ std::string InspectionReport(const InspectionResult& result, char32_t decimalSep
 // message alone, as the window shows it.
 std::string InspectionFailureText(const InspectionFailure& failure, char32_t decimalSeparator,
                                   FieldNaming naming);
+
+// "not computed: <key>: " and the failure text of its cause:
+//   "not computed: measurement_min: lower_allowance: 无效的浮点值指针操作."
+//   "not computed: span: --span-teeth: must be at least 1"
+std::string UnavailableValueText(const UnavailableValue& missing, char32_t decimalSeparator,
+                                 FieldNaming naming);
 
 // Bad input (exit status 2) rather than a gear these inputs cannot be
 // inspected as (arithmetic, no ideal ball, no owned pin that passes: 1).

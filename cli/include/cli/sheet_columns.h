@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "calc/inspection_fields.h"
 
 namespace overpin::cli {
 
@@ -31,31 +34,28 @@ SheetColumns FindSheetColumns(const std::vector<std::string>& header, std::size_
 // The names appended to the header for this kind of sheet.
 std::vector<std::string> AppendedColumnNames(SheetKind kind);
 
-// Where an inspection sheet's inputs stand. The gear's teeth,
-// pressure_angle, helix_angle and shift are required, and module or
-// diametral_pitch (or both, a row then giving one of them); every other
-// input column is optional.
+// Where an inspection sheet's inputs stand, by InspectionFieldIndex: the
+// column headed with the field's key. The required fields of
+// kInspectionFields must have a column, and module or diametral_pitch (or
+// both, a row then giving one of them); every other column is optional.
 struct InspectionColumns {
-  std::size_t teeth = 0;
-  std::size_t pressureAngle = 0;
-  std::size_t helixAngle = 0;
-  std::size_t shift = 0;
-  std::optional<std::size_t> module;
-  std::optional<std::size_t> diametralPitch;
-  std::optional<std::size_t> pinDiameter;
-  std::optional<std::size_t> pins;
-  std::optional<std::size_t> tipDiameter;
-  std::optional<std::size_t> rootDiameter;
-  std::optional<std::size_t> faceWidth;
-  std::optional<std::size_t> spanTeeth;
-  std::optional<std::size_t> upperAllowance;
-  std::optional<std::size_t> lowerAllowance;
+  std::array<std::optional<std::size_t>, kInspectionFieldCount> fields;
 };
 
 // Reads an inspection sheet's header; throws CsvError like FindSheetColumns.
 InspectionColumns FindInspectionColumns(const std::vector<std::string>& header, std::size_t line);
 
-// The inspection's result keys, then warnings, error_kind and error.
+// The inspection's result keys, then warnings, error_kind and error. A
+// result whose key is also an input's (pin_diameter, tip_diameter,
+// root_diameter, span_teeth: the value in force, given or by default) is
+// named with "_used" after it, whether or not the sheet has that input, so
+// the columns of an output sheet are the same for every input sheet.
 std::vector<std::string> InspectionAppendedColumnNames();
+
+// Throws CsvError on `line` when a column of the header has the name of an
+// appended column, so that no output sheet has two columns of one name and
+// a reader keyed by column name sees every value.
+void RequireNoRepeatedColumn(const std::vector<std::string>& header,
+                             const std::vector<std::string>& appended, std::size_t line);
 
 }  // namespace overpin::cli

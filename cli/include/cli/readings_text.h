@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "calc/inspection.h"
+
+namespace overpin::cli {
+
+// The readings of an inspection as `overpin-cli --inspect` prints them and
+// the window copies them, UTF-8, each line ending in '\n':
+//   one "key: value" line per value the result has, in the order of
+//   InspectionResultValues, each written with its ResultPrecision;
+//   then one "not computed: <key>: <cause>" line per unavailable value
+//   (UnavailableValueText, the input named by its key);
+//   then one "warning: <sentence>" line per failed check (InspectionCheckText).
+// Example, 20 teeth, module 2, pressure angle 20, no shift:
+//   reference_diameter: 40.0000
+//   ...
+//   span_teeth: 3
+// and with teeth 24, module 3, lower allowance -2, among the values:
+//   not computed: measurement_min: lower_allowance: 无效的浮点值指针操作.
+std::string ReadingsText(const InspectionResult& result, char32_t decimalSeparator);
+
+}  // namespace overpin::cli

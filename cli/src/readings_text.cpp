@@ -1,0 +1,27 @@
+#include "cli/readings_text.h"
+
+#include "calc/result_precision.h"
+#include "cli/inspection_text.h"
+
+namespace overpin::cli {
+
+std::string ReadingsText(const InspectionResult& result, char32_t decimalSeparator) {
+  std::string text;
+  for (const InspectionResultValue& value : InspectionResultValues(result)) {
+    if (!value.value) continue;
+    text += value.key;
+    text += ": " + FormatWithPrecision(*value.value, value.precision, decimalSeparator) + '\n';
+  }
+  for (const UnavailableValue& missing : result.unavailable) {
+    text += UnavailableValueText(missing, decimalSeparator, FieldNaming::Column);
+    text += '\n';
+  }
+  for (const InspectionCheck check : result.warnings) {
+    text += "warning: ";
+    text += InspectionCheckText(check);
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace overpin::cli
