@@ -327,8 +327,49 @@ class SheetWindowTest : public QObject {
         << Text("upper_allowance") << Text("-0.2")
         << Text("Upper allowance (mm): The upper allowance must not be below the lower "
                 "allowance -0.1.");
-    QTest::newRow("span teeth zero")
-        << Text("span_teeth") << Text("0") << Text("Span teeth k: Must be at least 1.");
+  }
+
+  // Teeth 24, module 3, alpha 20, x 0 with the lower allowance -2: only
+  // the lower limit of M cannot be computed (the ball's centre would fall
+  // inside the base circle). It says so in its row with the allowance and
+  // the cause; the nominal values, the other limits and the drawing stay.
+  void keepsTheReadingsWhenALimitFails() {
+    auto window = MakeWindow();
+    GearTexts texts;
+    texts[GearField::Teeth] = Text("24");
+    texts[GearField::Module] = Text("3");
+    texts[GearField::PressureAngle] = Text("20");
+    texts[GearField::HelixAngle] = Text("0");
+    texts[GearField::Shift] = Text("0");
+    texts[GearField::UpperAllowance] = Text("-0.05");
+    texts[GearField::LowerAllowance] = Text("-2");
+    window->SetTexts(texts);
+    QCOMPARE(ValueShown(*window, "measurement_min"), Text("—"));
+    QVERIFY(!ValueShown(*window, "measurement").isEmpty());
+    QVERIFY(!ValueShown(*window, "measurement_max").isEmpty());
+    QVERIFY(!ValueShown(*window, "span_min").isEmpty());
+    QVERIFY2(NotesShown(*window).contains(
+                 Text("Over pins M Min: not computed at the lower allowance: The calculation "
+                      "failed: a step has no value for these inputs.")),
+             qPrintable(NotesShown(*window)));
+    QCOMPARE(MessageShown(*window), QString());
+    QCOMPARE(window->findChild<QLabel*>(Text("measurement_min"))->accessibleDescription(),
+             Text("not computed"));
+  }
+
+  // Span teeth the library cannot use are marked, and only the span's
+  // values go: the over-pin readings stand, and the span's cells say why.
+  void marksUnusableSpanTeethAndKeepsTheRest() {
+    auto window = MakeWindow();
+    window->SetTexts(SpurGear());
+    QTest::keyClicks(Edit(*window, "span_teeth"), Text("0"));
+    QCOMPARE(MessageShown(*window), Text("Span teeth k: Must be at least 1."));
+    QCOMPARE(ValueShown(*window, "measurement"), Text("44.7558"));
+    QCOMPARE(ValueShown(*window, "span"), Text("—"));
+    QVERIFY2(NotesShown(*window).contains(
+                 Text("Span Wₖ Nominal: not computed for the span teeth given: Must be at least "
+                      "1.")),
+             qPrintable(NotesShown(*window)));
   }
 
   // Typing a bad text marks its field with the message and empties the
@@ -360,7 +401,6 @@ class SheetWindowTest : public QObject {
     for (const QLineEdit* each : window->findChildren<QLineEdit*>()) after.append(each->geometry());
     QCOMPARE(after, places);
     QCOMPARE(ValueShown(*window, "measurement"), QString());
-    QCOMPARE(ValueShown(*window, "span"), QString());
     QVERIFY(window->isWindowModified());
 
     // Put right, the mark goes and the results come back.

@@ -1,25 +1,17 @@
 #include "number_strings.h"
 
-#include "calc/number_text.h"
-
 namespace overpin {
-namespace {
 
-constexpr int kReadingDecimals = 4;
-
-}  // namespace
-
-QString ResultString(std::string_view key, double value, char32_t decimalSeparator) {
-  const int decimals = key == "span_teeth" ? 0 : kReadingDecimals;
-  return QString::fromStdString(FormatFixedText(value, decimals, decimalSeparator));
+QString ResultString(double value, ResultPrecision precision, char32_t decimalSeparator) {
+  return QString::fromStdString(FormatWithPrecision(value, precision, decimalSeparator));
 }
 
 QString LengthString(double value, char32_t decimalSeparator) {
-  return QString::fromStdString(FormatFixedText(value, kReadingDecimals, decimalSeparator));
+  return ResultString(value, ResultPrecision::FourDecimals, decimalSeparator);
 }
 
 QString LimitString(double value, char32_t decimalSeparator) {
-  return QString::fromStdString(FormatResultText(value, decimalSeparator));
+  return ResultString(value, kLimitPrecision, decimalSeparator);
 }
 
 QString CharacterString(char32_t character) { return QString::fromUcs4(&character, 1); }

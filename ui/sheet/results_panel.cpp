@@ -67,29 +67,20 @@ const DetailRow kDetails[] = {
     {"root_diameter", QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Root diameter")},
 };
 
+// What a cell shows for a value the library could not compute.
+const QString kNotComputed = QStringLiteral("—");
+
 QLabel* PlainLabel(QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
   return label;
 }
 
-QString ValueText(std::string_view key, const std::optional<double>& value,
-                  char32_t decimalSeparator) {
-  return value ? ResultString(key, *value, decimalSeparator) : QString();
+QString ValueText(const InspectionResultValue& value, char32_t decimalSeparator) {
+  return value.value ? ResultString(*value.value, value.precision, decimalSeparator) : QString();
 }
 
 }  // namespace
-
-QString ReadingsText(const InspectionResult& result, char32_t decimalSeparator) {
-  QString text;
-  for (const InspectionResultValue& value : InspectionResultValues(result)) {
-    if (!value.value) continue;
-    text += QLatin1StringView(value.key) + QStringLiteral(": ") +
-            QString::fromStdString(FormatResultText(*value.value, decimalSeparator)) +
-            QLatin1Char('\n');
-  }
-  return text;
-}
 
 ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("results"));
@@ -197,6 +188,11 @@ void ResultsPanel::Retranslate(bool inches) {
   }
 }
 
+QString ResultsPanel::CaptionOf(std::string_view key) const {
+  const QLabel* label = LabelOf(key);
+  return label ? label->accessibleName() : QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+}
+
 QLabel* ResultsPanel::LabelOf(std::string_view key) const {
   for (const Value& value : values_) {
     if (value.key == key) return value.label;
@@ -216,14 +212,24 @@ void ResultsPanel::SetValue(QLabel& label, const QString& text) {
 void ResultsPanel::ShowResult(const InspectionResult& result, char32_t decimalSeparator) {
   for (const InspectionResultValue& value : InspectionResultValues(result)) {
     if (QLabel* label = LabelOf(value.key)) {
-      SetValue(*label, ValueText(value.key, value.value, decimalSeparator));
+      SetValue(*label, ValueText(value, decimalSeparator));
     }
   }
   if (internalGear_ != result.geometry.internalGear) {
     internalGear_ = result.geometry.internalGear;
     Retranslate(inches_);
   }
-  ShowNotes(SheetWords::ReadingNotes(result));
+  // A value the library could not give is marked in its cell; the notes
+  // say which allowance failed and why.
+  QStringList notes;
+  for (const UnavailableValue& missing : result.unavailable) {
+    if (QLabel* label = LabelOf(missing.key)) {
+      label->setText(kNotComputed);
+      label->setAccessibleDescription(tr("not computed"));
+    }
+    notes.append(SheetWords::UnavailableText(CaptionOf(missing.key), missing, decimalSeparator));
+  }
+  ShowNotes(notes + SheetWords::ReadingNotes(result));
   std::vector<QString> sentences;
   for (const InspectionCheck check : result.warnings)
     sentences.push_back(SheetWords::CheckText(check));

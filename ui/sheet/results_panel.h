@@ -18,11 +18,6 @@ class QVBoxLayout;
 
 namespace overpin {
 
-// Every value of result as the command line prints it, one "key: value"
-// line each in the command line's order, values that do not exist left
-// out: "reference_diameter: 40\nbase_diameter: 37.5877\n..."
-QString ReadingsText(const InspectionResult& result, char32_t decimalSeparator);
-
 // The inspection's results: a table of the readings (tooth thickness, over
 // pins, span, chordal thickness, constant chord) by nominal, largest and
 // smallest acceptable value; beside it the pin, the circles and the heights;
@@ -35,7 +30,9 @@ QString ReadingsText(const InspectionResult& result, char32_t decimalSeparator);
 // nothing where the library gives none. Its accessible name is its row's and
 // column's caption, its accessible description the value shown. Below the
 // table, notes say which limit is which where the numbers alone could
-// mislead (an internal gear, a nominal outside its limits).
+// mislead (an internal gear, a nominal outside its limits), and a value the
+// library could not compute shows "—" with a note on which allowance
+// failed and why.
 class ResultsPanel : public QWidget {
   Q_OBJECT
 
@@ -66,6 +63,7 @@ class ResultsPanel : public QWidget {
   QGroupBox* MakeDetails();
   QLabel* AddValue(QWidget* parent, const char* key);
   QLabel* LabelOf(std::string_view key) const;
+  QString CaptionOf(std::string_view key) const;
   void SetValue(QLabel& label, const QString& text);
   void ShowNotes(const QStringList& notes);
   void ShowWarnings(const std::vector<QString>& sentences);

@@ -36,6 +36,7 @@
 #include <variant>
 
 #include "calc/calculation_request.h"
+#include "cli/readings_text.h"
 #include "gear_captions.h"
 #include "gear_file.h"
 #include "gear_inspection.h"
@@ -374,6 +375,7 @@ void SheetWindow::Recompute() {
     const InspectionResult result = InspectFromTexts(InspectionTextsOf(texts), decimalSeparator_);
     results_->ShowResult(result, decimalSeparator_);
     ShowDefaults(&result);
+    MarkRefusedInput(result);
     result_ = result;
     drawing_->ShowResult(&*result_, decimalSeparator_);
     return;
@@ -387,6 +389,18 @@ void SheetWindow::Recompute() {
   }
   result_.reset();
   drawing_->ShowResult(nullptr, decimalSeparator_);
+}
+
+// An input the library set aside while the rest stands (span teeth it
+// cannot use) is marked like a bad text; a limit that cannot be computed is
+// no fault of its allowance's text and is explained beside the readings.
+void SheetWindow::MarkRefusedInput(const InspectionResult& result) {
+  for (const UnavailableValue& missing : result.unavailable) {
+    const std::optional<GearField> field = GearFieldOf(missing.cause.Field());
+    if (!field || missing.cause.Problem() == InspectionProblem::Arithmetic) continue;
+    MarkField(*field, SheetWords::FailureText(missing.cause, decimalSeparator_));
+    return;
+  }
 }
 
 void SheetWindow::ShowFailure(const GearTexts& texts, const InspectionFailure& failure) {
@@ -453,7 +467,10 @@ void SheetWindow::FitPlaceholders() {
     width = std::max(width, metrics.horizontalAdvance(input.edit->placeholderText()) +
                                 2 * metrics.averageCharWidth());
   }
-  for (const Input& input : inputs_) input.edit->setMinimumWidth(width);
+  // Only ever wider, so the fields do not move as the texts come and go.
+  for (const Input& input : inputs_) {
+    input.edit->setMinimumWidth(std::max(width, input.edit->minimumWidth()));
+  }
 }
 
 QString SheetWindow::CaptionOf(GearField field) const {
@@ -497,11 +514,10 @@ bool SheetWindow::HasReadings() {
 
 void SheetWindow::CopyReadings() {
   if (!HasReadings()) return;
-  QString text = ReadingsText(*result_, decimalSeparator_);
-  for (const InspectionCheck check : result_->warnings) {
-    text += QStringLiteral("warning: ") + SheetWords::CheckText(check) + QLatin1Char('\n');
-  }
-  QGuiApplication::clipboard()->setText(text);
+  // The lines `overpin-cli --inspect` prints, so a pasted copy and a
+  // logged run read alike.
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(cli::ReadingsText(*result_, decimalSeparator_)));
 }
 
 void SheetWindow::ExportReport() {

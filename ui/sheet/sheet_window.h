@@ -113,6 +113,7 @@ class SheetWindow : public QMainWindow {
   void Recompute();
   void ShowFailure(const GearTexts& texts, const InspectionFailure& failure);
   void ShowDefaults(const InspectionResult* result);
+  void MarkRefusedInput(const InspectionResult& result);
   void FitPlaceholders();
   QString CaptionOf(GearField field) const;
   void ClearMark();

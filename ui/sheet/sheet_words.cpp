@@ -108,6 +108,21 @@ QString SheetWords::CheckText(InspectionCheck check) {
   return {};
 }
 
+QString SheetWords::UnavailableText(const QString& caption, const UnavailableValue& missing,
+                                    char32_t decimalSeparator) {
+  const QString cause = FailureText(missing.cause, decimalSeparator);
+  switch (missing.cause.Field()) {
+    case InspectionField::UpperAllowance:
+      return tr("%1: not computed at the upper allowance: %2").arg(caption, cause);
+    case InspectionField::LowerAllowance:
+      return tr("%1: not computed at the lower allowance: %2").arg(caption, cause);
+    case InspectionField::SpanTeeth:
+      return tr("%1: not computed for the span teeth given: %2").arg(caption, cause);
+    default:
+      return tr("%1: not computed: %2").arg(caption, cause);
+  }
+}
+
 QStringList SheetWords::ReadingNotes(const InspectionResult& result) {
   QStringList notes;
   const bool nominalOutside =

@@ -23,6 +23,12 @@ class SheetWords {
   // reach past the tip circle: the anvils would rest on the tips."
   static QString CheckText(InspectionCheck check);
 
+  // A value the library could not compute while the others stand, named
+  // by its caption: "Over pins M Min: not computed at the lower
+  // allowance: The calculation failed: ..."
+  static QString UnavailableText(const QString& caption, const UnavailableValue& missing,
+                                 char32_t decimalSeparator);
+
   // What a reader of the readings table needs told in words, one sentence
   // each: a nominal outside its limits (both allowances below zero, the
   // usual case) and which between-pins limit of an internal gear is which.

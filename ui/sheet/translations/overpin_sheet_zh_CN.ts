@@ -329,6 +329,22 @@
         <source>&apos;%1&apos; is too large for a number.</source>
         <translation>&apos;%1&apos; 太大，超出数字的范围。</translation>
     </message>
+    <message>
+        <source>%1: not computed at the upper allowance: %2</source>
+        <translation>%1：在上偏差处无法计算：%2</translation>
+    </message>
+    <message>
+        <source>%1: not computed at the lower allowance: %2</source>
+        <translation>%1：在下偏差处无法计算：%2</translation>
+    </message>
+    <message>
+        <source>%1: not computed for the span teeth given: %2</source>
+        <translation>%1：按给定的跨齿数无法计算：%2</translation>
+    </message>
+    <message>
+        <source>%1: not computed: %2</source>
+        <translation>%1：无法计算：%2</translation>
+    </message>
 </context>
 <context>
     <name>overpin::InspectionReport</name>
@@ -450,6 +466,10 @@
     <message>
         <source>Notes on the readings</source>
         <translation>读数说明</translation>
+    </message>
+    <message>
+        <source>not computed</source>
+        <translation>无法计算</translation>
     </message>
 </context>
 <context>

@@ -195,6 +195,7 @@ void PaintInspectionReport(QPainter& painter, const QRectF& page, const ReportCo
   writer.Fields(content.gearData);
   writer.Heading(content.measurementsHeading);
   writer.Table(content.measurementColumns, content.measurements);
+  writer.List(content.notes);
   if (!content.warnings.isEmpty()) {
     writer.Heading(content.warningsHeading);
     writer.List(content.warnings);

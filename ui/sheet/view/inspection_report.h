@@ -48,6 +48,7 @@ struct ReportContent {
   QList<ReportMeasurement> measurements;
   QString warningsHeading;
   QStringList warnings;  // one sentence each
+  QStringList notes;     // below the table: which limit is which, what is not computed
   QString drawingHeading;
   std::optional<InspectionResult> drawing;  // PaintSetup of this; none: no drawing
   char32_t decimalSeparator = U'.';         // for the drawing's numbers
