@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <numbers>
+#include <string>
 
 #include "calc/inspection.h"
 #include "involute_construction.h"
@@ -68,8 +68,7 @@ TEST_P(FlankProfileTest, LiesOnTheTextbookInvolute) {
       continue;
     }
     const double textbook = pitchHalf - construction::FlankAngle(row.gear, point.radius);
-    EXPECT_NEAR(point.toothHalfAngle, std::clamp(textbook, 0.0, pitchHalf), 1e-9)
-        << point.radius;
+    EXPECT_NEAR(point.toothHalfAngle, std::clamp(textbook, 0.0, pitchHalf), 1e-9) << point.radius;
   }
 }
 

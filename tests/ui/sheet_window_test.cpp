@@ -317,7 +317,8 @@ class SheetWindowTest : public QObject {
         << Text("module") << Text("2,5")
         << Text("Normal module (mm): '2,5' is not a number: the decimal separator here is '.'.");
     QTest::newRow("shift with a trailing letter")
-        << Text("shift") << Text("0.1x") << Text("Profile shift coefficient: '0.1x' is not a number.");
+        << Text("shift") << Text("0.1x")
+        << Text("Profile shift coefficient: '0.1x' is not a number.");
     QTest::newRow("pins list with an empty item")
         << Text("pins") << Text("3,,4") << Text("My pin sizes (mm): '' is not a number.");
     QTest::newRow("helix angle beyond the doubles")
@@ -325,8 +326,9 @@ class SheetWindowTest : public QObject {
         << Text("Helix angle (°): '1e400' is too large for a number.");
     QTest::newRow("upper allowance below the lower")
         << Text("upper_allowance") << Text("-0.2")
-        << Text("Upper allowance (mm): The upper allowance must not be below the lower "
-                "allowance -0.1.");
+        << Text(
+               "Upper allowance (mm): The upper allowance must not be below the lower "
+               "allowance -0.1.");
   }
 
   // Teeth 24, module 3, alpha 20, x 0 with the lower allowance -2: only
@@ -386,7 +388,8 @@ class SheetWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QApplication::processEvents();
     QList<QRect> places;
-    for (const QLineEdit* each : window->findChildren<QLineEdit*>()) places.append(each->geometry());
+    for (const QLineEdit* each : window->findChildren<QLineEdit*>())
+      places.append(each->geometry());
     ModalBoxCloser closer;
     edit->selectAll();
     QTest::keyClicks(edit, typed);
@@ -457,8 +460,7 @@ class SheetWindowTest : public QObject {
     QTest::keyClicks(Edit(*window, "teeth"), typed);
     QCOMPARE(Edit(*window, "teeth")->text(), typed);
     const auto* shown = window->findChild<QLabel*>(Text("input_message"));
-    const QString message =
-        Text("Number of teeth: '") + typed + Text("' is not a whole number.");
+    const QString message = Text("Number of teeth: '") + typed + Text("' is not a whole number.");
     QCOMPARE(shown->text(), message);
     QCOMPARE(shown->toolTip(), message);
     QCOMPARE(window->minimumSizeHint().width(), width);
@@ -717,8 +719,9 @@ class SheetWindowTest : public QObject {
     // The pin field says which ball an empty field stands for.
     QCOMPARE(Edit(*window, "pin_diameter")->accessibleDescription(), Text("ideal 3.4489"));
     QTest::keyClicks(Edit(*window, "pins"), Text("3, 3.5"));
-    QVERIFY2(Edit(*window, "pin_diameter")->accessibleDescription().startsWith(Text("from my sizes")),
-             qPrintable(Edit(*window, "pin_diameter")->accessibleDescription()));
+    QVERIFY2(
+        Edit(*window, "pin_diameter")->accessibleDescription().startsWith(Text("from my sizes")),
+        qPrintable(Edit(*window, "pin_diameter")->accessibleDescription()));
   }
 
   // The copy holds the handbook readings of sheet_on_xcb_test.sh, line for
@@ -860,7 +863,8 @@ class SheetWindowTest : public QObject {
   void failsInTheWindowsLanguage_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("message");
-    QTest::newRow("English") << Text("en_US") << Text("Number of teeth: '3a' is not a whole number.");
+    QTest::newRow("English") << Text("en_US")
+                             << Text("Number of teeth: '3a' is not a whole number.");
     QTest::newRow("Chinese") << Text("zh_CN") << Text("齿数：'3a' 不是整数。");
   }
 
@@ -905,9 +909,9 @@ class SheetWindowTest : public QObject {
     // An older file written under the comma region, without the word for
     // its separator, opens the same.
     auto older = MakeWindow();
-    QVERIFY(older->OpenFile(WriteFile(
-        dir_, "older.json",
-        R"({"teeth": "24", "module": "3", "pressure_angle": "20", "helix_angle": "0",
+    QVERIFY(older->OpenFile(
+        WriteFile(dir_, "older.json",
+                  R"({"teeth": "24", "module": "3", "pressure_angle": "20", "helix_angle": "0",
             "shift": "0,4"})")));
     QCOMPARE(older->Texts()[GearField::Shift], Text("0.4"));
     QCOMPARE(MessageShown(*older), QString());
@@ -957,9 +961,9 @@ class SheetWindowTest : public QObject {
     auto window = MakeWindow();
     window->SetTexts(ShiftedGearOnASmallBall());
     const QSize room = window->screen()->availableGeometry().size();
-    QVERIFY2(window->sizeHint().height() <= room.height() &&
-                 window->sizeHint().width() <= room.width(),
-             qPrintable(Text("%1x%2").arg(window->sizeHint().width()).arg(window->sizeHint().height())));
+    QVERIFY2(
+        window->sizeHint().height() <= room.height() && window->sizeHint().width() <= room.width(),
+        qPrintable(Text("%1x%2").arg(window->sizeHint().width()).arg(window->sizeHint().height())));
     for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) {
       const int needed = edit->fontMetrics().horizontalAdvance(edit->placeholderText());
       QVERIFY2(edit->minimumWidth() > needed, qPrintable(edit->objectName()));

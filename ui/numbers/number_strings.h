@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+
 #include "calc/result_precision.h"
 
 namespace overpin {

@@ -28,8 +28,7 @@ struct NumberForm {
 };
 
 NumberForm FormOf(char32_t decimalSeparator) {
-  return {CharacterString(decimalSeparator),
-          CharacterString(PinsListSeparator(decimalSeparator))};
+  return {CharacterString(decimalSeparator), CharacterString(PinsListSeparator(decimalSeparator))};
 }
 
 // text rewritten from one form into the other, both separators at once;

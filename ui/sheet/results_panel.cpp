@@ -57,8 +57,7 @@ const DetailRow kDetails[] = {
     {"ideal_pin_diameter", QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Ideal pin or ball")},
     {"pin_contact_diameter", QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Pin contact diameter")},
     {"span_teeth", QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Span teeth k")},
-    {"span_contact_diameter",
-     QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Span contact diameter")},
+    {"span_contact_diameter", QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Span contact diameter")},
     {"chordal_height", QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Chordal height")},
     {"constant_chord_height", QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Constant chord height")},
     {"reference_diameter", QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Reference diameter")},
@@ -97,6 +96,7 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
   reason_ = PlainLabel(this);
   reason_->setObjectName(QStringLiteral("reason"));
   reason_->setWordWrap(true);
+  reason_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   reasonRow->addWidget(reasonIcon_, 0, Qt::AlignTop);
   reasonRow->addWidget(reason_, 1);
   rows->addLayout(reasonRow);
@@ -190,7 +190,8 @@ void ResultsPanel::Retranslate(bool inches) {
 
 QString ResultsPanel::CaptionOf(std::string_view key) const {
   const QLabel* label = LabelOf(key);
-  return label ? label->accessibleName() : QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+  return label ? label->accessibleName()
+               : QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
 }
 
 QLabel* ResultsPanel::LabelOf(std::string_view key) const {
@@ -290,6 +291,8 @@ void ResultsPanel::ShowWarnings(const std::vector<QString>& sentences) {
     QLabel* text = PlainLabel(warnings_);
     text->setObjectName(QStringLiteral("warning"));
     text->setWordWrap(true);
+    // The sentence wraps to the panel's width and never widens it.
+    text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     text->setText(sentence);
     text->setAccessibleName(tr("Warning"));
     text->setAccessibleDescription(sentence);

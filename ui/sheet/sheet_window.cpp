@@ -26,6 +26,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -40,11 +42,11 @@
 #include "gear_captions.h"
 #include "gear_file.h"
 #include "gear_inspection.h"
+#include "number_strings.h"
 #include "regional/regional_separator.h"
 #include "results_panel.h"
 #include "setup_drawing.h"
 #include "sheet_report.h"
-#include "number_strings.h"
 #include "sheet_words.h"
 #include "unit_switch.h"
 
@@ -53,6 +55,7 @@ namespace {
 
 constexpr int kRecentFileCount = 8;
 constexpr int kMessageLines = 4;
+constexpr int kPlaceholderSpareCharacters = 3;
 
 const QString kRecentFilesKey = QStringLiteral("recentFiles");
 const QString kCurrentFileKey = QStringLiteral("lastInputs/file");
@@ -110,9 +113,21 @@ SheetWindow::SheetWindow(QSettings& settings, QWidget* parent)
   RestoreLastInputs();
 }
 
+void SheetWindow::showEvent(QShowEvent* event) {
+  // Qt would cut a window's first size to two thirds of the screen; the
+  // sheet takes what it needs, as far as the screen holds it, once its
+  // style has given every part its size.
+  if (!sized_) {
+    sized_ = true;
+    resize(sizeHint());
+  }
+  QMainWindow::showEvent(event);
+}
+
 QSize SheetWindow::sizeHint() const {
   const auto* scroll = qobject_cast<const QScrollArea*>(centralWidget());
-  QSize wanted = scroll->widget()->sizeHint();
+  const QWidget* content = scroll->widget();
+  QSize wanted = content->sizeHint().expandedTo(content->minimumSizeHint());
   wanted.rheight() += menuBar()->sizeHint().height();
   // The title bar and the panel take part of the screen's free area.
   const QSize room = screen()->availableGeometry().size() * 0.92;
@@ -462,10 +477,18 @@ void SheetWindow::ShowDefaults(const InspectionResult* result) {
 void SheetWindow::FitPlaceholders() {
   int width = 0;
   for (const Input& input : inputs_) {
+    // The text's width with the frame and margins the style puts round it,
+    // and a few characters to spare: glyphs from a fallback font (Chinese)
+    // can measure narrower than they are drawn at a scaled density.
+    QStyleOptionFrame frame;
+    frame.initFrom(input.edit);
     const QFontMetrics metrics = input.edit->fontMetrics();
-    // The frame and the text margins of a line edit, about one character.
-    width = std::max(width, metrics.horizontalAdvance(input.edit->placeholderText()) +
-                                2 * metrics.averageCharWidth());
+    const QSize text(metrics.horizontalAdvance(input.edit->placeholderText()) +
+                         kPlaceholderSpareCharacters * metrics.averageCharWidth(),
+                     input.edit->sizeHint().height());
+    width = std::max(width, input.edit->style()
+                                ->sizeFromContents(QStyle::CT_LineEdit, &frame, text, input.edit)
+                                .width());
   }
   // Only ever wider, so the fields do not move as the texts come and go.
   for (const Input& input : inputs_) {

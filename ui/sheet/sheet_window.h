@@ -20,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QPrinter;
 class QSettings;
+class QShowEvent;
 class QWidget;
 
 namespace overpin {
@@ -88,6 +89,7 @@ class SheetWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   struct Input {
@@ -141,7 +143,7 @@ class SheetWindow : public QMainWindow {
   // By GearField; module and diametral pitch share one input.
   std::array<Input, kGearFieldCount> inputs_{};
   std::optional<GearField> marked_;  // the input marked as not accepted
-  QLabel* message_ = nullptr;         // why the marked input was not accepted
+  QLabel* message_ = nullptr;        // why the marked input was not accepted
   QComboBox* unit_ = nullptr;
   bool inches_ = false;  // the unit the fields' texts are in
   // The texts before and after the last switch of the unit.
@@ -156,6 +158,7 @@ class SheetWindow : public QMainWindow {
   QMenu* recentMenu_ = nullptr;
   QString currentFile_;
   QTimer storeTimer_;
+  bool sized_ = false;  // given its first size
 };
 
 }  // namespace overpin

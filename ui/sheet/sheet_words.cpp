@@ -156,8 +156,7 @@ QString SheetWords::FailureText(const InspectionFailure& failure, char32_t decim
   const QString limit = Number(failure.Limit(), decimalSeparator);
   switch (failure.Problem()) {
     case InspectionProblem::NumberText:
-      return failure.Calc() ? NumberTextProblem(failure, decimalSeparator, typedText)
-                            : QString();
+      return failure.Calc() ? NumberTextProblem(failure, decimalSeparator, typedText) : QString();
     case InspectionProblem::Arithmetic:
       return failure.Calc() ? ArithmeticProblem(failure.Calc()->Kind()) : QString();
     case InspectionProblem::Missing:

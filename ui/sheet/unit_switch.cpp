@@ -30,8 +30,7 @@ std::optional<double> NumberOf(const QString& text, char32_t decimalSeparator) {
 
 // `text` read as a number and mapped by `convert`; nothing when it is no number.
 template <typename Convert>
-std::optional<QString> Converted(const QString& text, char32_t decimalSeparator,
-                                 Convert convert) {
+std::optional<QString> Converted(const QString& text, char32_t decimalSeparator, Convert convert) {
   const std::optional<double> value = NumberOf(text, decimalSeparator);
   if (!value) return std::nullopt;
   const double result = convert(*value);
@@ -65,7 +64,8 @@ GearTexts TextsInOtherUnit(const GearTexts& texts, bool toInches, char32_t decim
   const GearField to = toInches ? GearField::DiametralPitch : GearField::Module;
   const QString& given = texts[from].isEmpty() ? texts[to] : texts[from];
   converted[from].clear();
-  converted[to] = given.isEmpty() ? given : Converted(given, decimalSeparator, pitch).value_or(given);
+  converted[to] =
+      given.isEmpty() ? given : Converted(given, decimalSeparator, pitch).value_or(given);
   for (const GearField field : kLengthFields) {
     if (texts[field].isEmpty()) continue;
     converted[field] = Converted(texts[field], decimalSeparator, length).value_or(texts[field]);

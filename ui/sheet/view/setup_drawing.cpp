@@ -74,7 +74,8 @@ class Canvas {
 };
 
 // The library's flank of one tooth, in as many pieces as its height needs.
-std::vector<ToothFlankPoint> FlankProfile(const Canvas& canvas, const InspectionGeometry& geometry) {
+std::vector<ToothFlankPoint> FlankProfile(const Canvas& canvas,
+                                          const InspectionGeometry& geometry) {
   const double heightPixels = canvas.Length(std::abs(geometry.tipRadius - geometry.rootRadius));
   const int samples =
       std::clamp(static_cast<int>(std::ceil(heightPixels / kPixelsPerPiece)), 1, kMostFlankSamples);
@@ -92,8 +93,8 @@ void AddArc(QPolygonF& outline, const Canvas& canvas, double radius, double from
 
 // One tooth counter-clockwise: up its clockwise flank, along the tip, down
 // its other flank; then along the root to where the next tooth starts.
-void AddTooth(QPolygonF& outline, const Canvas& canvas,
-              const std::vector<ToothFlankPoint>& profile, double toothAngle, double pitch) {
+void AddTooth(QPolygonF& outline, const Canvas& canvas, const std::vector<ToothFlankPoint>& profile,
+              double toothAngle, double pitch) {
   for (const ToothFlankPoint& point : profile) {
     outline << canvas.Polar(point.radius, toothAngle - point.toothHalfAngle);
   }
