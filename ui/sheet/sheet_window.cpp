@@ -99,6 +99,8 @@ SheetWindow::SheetWindow(QSettings& settings, QWidget* parent)
   scroll->setObjectName(QStringLiteral("sheet_scroll"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  // The first field, not the scrolling frame, has the focus at the start.
+  scroll->setFocusPolicy(Qt::NoFocus);
   auto* central = new QWidget(scroll);
   auto* columns = new QHBoxLayout(central);
   columns->addWidget(MakeInputs(), 0, Qt::AlignTop);

@@ -224,6 +224,17 @@ QString OptionalNumber(const std::optional<double>& value, char32_t decimalSepar
   return value ? LengthString(*value, decimalSeparator) : QString();
 }
 
+// The pin in the library's precision for it: four decimals, or every digit
+// of a pin given with more, so the report never names another pin.
+QString PinString(const InspectionResult& result, char32_t decimalSeparator) {
+  for (const InspectionResultValue& value : InspectionResultValues(result)) {
+    if (value.key == "pin_diameter") {
+      return ResultString(result.pinDiameter, value.precision, decimalSeparator);
+    }
+  }
+  return LengthString(result.pinDiameter, decimalSeparator);
+}
+
 }  // namespace
 
 QList<ReportMeasurement> ReportMeasurementsOf(const InspectionResult& result,
@@ -238,7 +249,7 @@ QList<ReportMeasurement> ReportMeasurementsOf(const InspectionResult& result,
   QList<ReportMeasurement> rows;
   rows.append({words.overPins, number(result.measurement), optional(result.measurementMax),
                optional(result.measurementMin),
-               words.ballDiameter.arg(number(result.pinDiameter))});
+               words.ballDiameter.arg(PinString(result, decimalSeparator))});
   if (result.span && result.spanTeeth) {
     rows.append({words.span, number(*result.span), optional(result.spanMax),
                  optional(result.spanMin), words.spanTeeth.arg(*result.spanTeeth)});
