@@ -337,13 +337,9 @@ class SheetWindowTest : public QObject {
   // the cause; the nominal values, the other limits and the drawing stay.
   void keepsTheReadingsWhenALimitFails() {
     auto window = MakeWindow();
-    GearTexts texts;
-    texts[GearField::Teeth] = Text("24");
-    texts[GearField::Module] = Text("3");
-    texts[GearField::PressureAngle] = Text("20");
-    texts[GearField::HelixAngle] = Text("0");
+    GearTexts texts = ShiftedGearOnASmallBall();
     texts[GearField::Shift] = Text("0");
-    texts[GearField::UpperAllowance] = Text("-0.05");
+    texts[GearField::PinDiameter].clear();
     texts[GearField::LowerAllowance] = Text("-2");
     window->SetTexts(texts);
     QCOMPARE(ValueShown(*window, "measurement_min"), Text("—"));
@@ -416,13 +412,9 @@ class SheetWindowTest : public QObject {
   // over the 4.1701 ball reads 77.7008, below the tip circle of 80.4.
   void warnsOfFailedChecks() {
     auto window = MakeWindow();
-    GearTexts texts;
-    texts[GearField::Teeth] = Text("24");
-    texts[GearField::Module] = Text("3");
-    texts[GearField::PressureAngle] = Text("20");
-    texts[GearField::HelixAngle] = Text("0");
-    texts[GearField::Shift] = Text("0.4");
-    texts[GearField::PinDiameter] = Text("4.1701");
+    GearTexts texts = ShiftedGearOnASmallBall();
+    texts[GearField::UpperAllowance].clear();
+    texts[GearField::LowerAllowance].clear();
     window->SetTexts(texts);
     QCOMPARE(ValueShown(*window, "measurement"), Text("77.7008"));
     QCOMPARE(ValueShown(*window, "tip_diameter"), Text("80.4000"));
