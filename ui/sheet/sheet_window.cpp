@@ -527,13 +527,24 @@ void SheetWindow::MarkField(GearField field, const QString& message) {
   message_->setAccessibleDescription(named);
 }
 
+int SheetWindow::Ask(QMessageBox::Icon icon, const QString& text,
+                     QMessageBox::StandardButtons buttons,
+                     QMessageBox::StandardButton defaultButton) {
+  // Plain text: the sentences quote paths and typed texts, never markup.
+  QMessageBox box(icon, tr("Tooth thickness inspection"), text, buttons, this);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(defaultButton);
+  return box.exec();
+}
+
+void SheetWindow::Tell(QMessageBox::Icon icon, const QString& text) {
+  Ask(icon, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
 bool SheetWindow::HasReadings() {
   if (result_) return true;
-  QMessageBox box(QMessageBox::Information, tr("Tooth thickness inspection"),
-                  tr("There are no readings yet: the inputs are incomplete or wrong."),
-                  QMessageBox::Ok, this);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  Tell(QMessageBox::Information,
+       tr("There are no readings yet: the inputs are incomplete or wrong."));
   return false;
 }
 
@@ -565,10 +576,7 @@ bool SheetWindow::ExportReportTo(const QString& path) {
       GearCaptions::GearData(Texts()), *result_, decimalSeparator_, QDateTime::currentDateTime());
   QString error;
   if (WriteInspectionReport(path, content, &error)) return true;
-  QMessageBox box(QMessageBox::Critical, tr("Tooth thickness inspection"),
-                  tr("The report %1 was not written: %2").arg(path, error), QMessageBox::Ok, this);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  Tell(QMessageBox::Critical, tr("The report %1 was not written: %2").arg(path, error));
   return false;
 }
 
@@ -593,12 +601,8 @@ bool SheetWindow::PrintReportOn(QPrinter& printer) {
     printed = painter.end();
   }
   if (printed) return true;
-  QMessageBox box(QMessageBox::Critical, tr("Tooth thickness inspection"),
-                  tr("The report was not printed: the printer %1 did not accept it.")
-                      .arg(printer.printerName()),
-                  QMessageBox::Ok, this);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  Tell(QMessageBox::Critical, tr("The report was not printed: the printer %1 did not accept it.")
+                                  .arg(printer.printerName()));
   return false;
 }
 
@@ -644,11 +648,7 @@ bool SheetWindow::SaveAsWithDialog() {
 
 bool SheetWindow::SaveFile(const QString& path) {
   if (const auto reason = WriteGearFile(path, Texts(), decimalSeparator_)) {
-    QMessageBox box(QMessageBox::Critical, tr("Tooth thickness inspection"),
-                    tr("The gear file %1 was not saved: %2").arg(path, *reason), QMessageBox::Ok,
-                    this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    Tell(QMessageBox::Critical, tr("The gear file %1 was not saved: %2").arg(path, *reason));
     return false;
   }
   SetCurrentFile(path);
@@ -657,20 +657,14 @@ bool SheetWindow::SaveFile(const QString& path) {
 }
 
 void SheetWindow::ShowFileProblem(const QString& path, const QString& reason) {
-  QMessageBox box(QMessageBox::Warning, tr("Tooth thickness inspection"),
-                  tr("%1 was not opened: %2").arg(path, reason), QMessageBox::Ok, this);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  Tell(QMessageBox::Warning, tr("%1 was not opened: %2").arg(path, reason));
 }
 
 bool SheetWindow::MaybeKeepChanges() {
   if (!isWindowModified()) return true;
-  QMessageBox box(QMessageBox::Question, tr("Tooth thickness inspection"),
-                  tr("The inputs have changed since they were last saved. Save them?"),
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-  box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(QMessageBox::Save);
-  switch (box.exec()) {
+  switch (Ask(QMessageBox::Question,
+              tr("The inputs have changed since they were last saved. Save them?"),
+              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
     case QMessageBox::Save:
       return Save();
     case QMessageBox::Discard:

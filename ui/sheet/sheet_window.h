@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -125,6 +126,10 @@ class SheetWindow : public QMainWindow {
   void ExportReport();
   void PrintReport();
   bool HasReadings();
+  // The one way the sheet opens a box: plain text under the window's title.
+  int Ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+          QMessageBox::StandardButton defaultButton);
+  void Tell(QMessageBox::Icon icon, const QString& text);
 
   void NewSheet();
   void OpenWithDialog();
