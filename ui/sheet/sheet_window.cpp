@@ -46,6 +46,7 @@
 #include "regional/regional_separator.h"
 #include "results_panel.h"
 #include "setup_drawing.h"
+#include "sheet_memory.h"
 #include "sheet_report.h"
 #include "sheet_words.h"
 #include "unit_switch.h"
@@ -53,20 +54,13 @@
 namespace overpin {
 namespace {
 
-constexpr int kRecentFileCount = 8;
 constexpr int kMessageLines = 4;
 constexpr int kPlaceholderSpareCharacters = 3;
-
-const QString kRecentFilesKey = QStringLiteral("recentFiles");
-const QString kCurrentFileKey = QStringLiteral("lastInputs/file");
-const QString kModifiedKey = QStringLiteral("lastInputs/modified");
 
 QString KeyOf(GearField field) {
   const std::string_view key = GearFieldKey(field);
   return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
 }
-
-QString SettingsKeyOf(GearField field) { return QStringLiteral("lastInputs/") + KeyOf(field); }
 
 // Module and diametral pitch share one field; the unit box says which.
 GearField EditFieldOf(GearField field) {
@@ -91,7 +85,7 @@ QLabel* PlainLabel(QWidget* parent) {
 }  // namespace
 
 SheetWindow::SheetWindow(QSettings& settings, QWidget* parent)
-    : QMainWindow(parent), settings_(settings), decimalSeparator_(RegionalDecimalSeparator()) {
+    : QMainWindow(parent), memory_(settings), decimalSeparator_(RegionalDecimalSeparator()) {
   setObjectName(QStringLiteral("SheetWindow"));
   // On a small or highly scaled screen the window scrolls rather than
   // reaching past the screen's edge.
@@ -682,18 +676,13 @@ void SheetWindow::SetCurrentFile(const QString& path) {
 }
 
 void SheetWindow::AddRecentFile(const QString& path) {
-  const QString absolute = QFileInfo(path).absoluteFilePath();
-  QStringList recent = settings_.value(kRecentFilesKey).toStringList();
-  recent.removeAll(absolute);
-  recent.prepend(absolute);
-  while (recent.size() > kRecentFileCount) recent.removeLast();
-  settings_.setValue(kRecentFilesKey, recent);
+  memory_.AddRecentFile(path);
   RebuildRecentMenu();
 }
 
 void SheetWindow::RebuildRecentMenu() {
   recentMenu_->clear();
-  const QStringList recent = settings_.value(kRecentFilesKey).toStringList();
+  const QStringList recent = memory_.RecentFiles();
   for (const QString& path : recent) {
     // An "&" in a menu text marks the shortcut letter; doubled it is shown.
     QString text = path;
@@ -705,20 +694,14 @@ void SheetWindow::RebuildRecentMenu() {
 
 void SheetWindow::StoreLastInputs() {
   storeTimer_.stop();
-  const GearTexts texts = Texts();
-  for (const GearField field : kGearFields) settings_.setValue(SettingsKeyOf(field), texts[field]);
-  settings_.setValue(kCurrentFileKey, currentFile_);
-  settings_.setValue(kModifiedKey, isWindowModified());
+  memory_.StoreLastInputs({Texts(), currentFile_, isWindowModified()});
 }
 
 void SheetWindow::RestoreLastInputs() {
-  GearTexts texts;
-  for (const GearField field : kGearFields) {
-    texts[field] = settings_.value(SettingsKeyOf(field)).toString();
-  }
-  currentFile_ = settings_.value(kCurrentFileKey).toString();
-  SetTexts(texts);
-  setWindowModified(settings_.value(kModifiedKey).toBool());
+  const LastInputs last = memory_.StoredLastInputs();
+  currentFile_ = last.file;
+  SetTexts(last.texts);
+  setWindowModified(last.modified);
   RetranslateCaptions();
 }
 

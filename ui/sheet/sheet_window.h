@@ -10,6 +10,7 @@
 
 #include "calc/inspection.h"
 #include "gear_texts.h"
+#include "sheet_memory.h"
 
 class QAction;
 class QCloseEvent;
@@ -143,7 +144,7 @@ class SheetWindow : public QMainWindow {
   void RestoreLastInputs();
   void ShowFileProblem(const QString& path, const QString& reason);
 
-  QSettings& settings_;
+  SheetMemory memory_;
   char32_t decimalSeparator_;
   // By GearField; module and diametral pitch share one input.
   std::array<Input, kGearFieldCount> inputs_{};
