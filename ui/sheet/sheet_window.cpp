@@ -317,6 +317,9 @@ void SheetWindow::RetranslateCaptions() {
   findChild<QGroupBox*>(QStringLiteral("allowance_group"))
       ->setTitle(tr("Tooth thickness allowances"));
   results_->Retranslate(inches);
+  // The platform learns the file itself (a proxy icon, the window list);
+  // the title names it beside what the window is, in the window's language.
+  setWindowFilePath(currentFile_);
   const QString name = currentFile_.isEmpty() ? tr("untitled") : QFileInfo(currentFile_).fileName();
   setWindowTitle(tr("Tooth thickness inspection") + QStringLiteral(" — ") + name +
                  QStringLiteral("[*]"));

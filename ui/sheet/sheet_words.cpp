@@ -6,6 +6,7 @@
 
 #include "calc/calc_failure.h"
 #include "calc/calculation_request.h"
+#include "calc/inspection_fields.h"
 
 namespace overpin {
 
@@ -52,7 +53,8 @@ QString QuotedText(const CalcFailure& failure) {
 }
 
 bool IsIntegerField(InspectionField field) {
-  return field == InspectionField::Teeth || field == InspectionField::SpanTeeth;
+  const InspectionFieldInfo* info = FindInspectionField(field);
+  return info && info->syntax == FieldSyntax::Integer;
 }
 
 }  // namespace

@@ -7,18 +7,15 @@
 
 #include "calc/calc_failure.h"
 #include "calc/inspection.h"
+#include "calc/inspection_fields.h"
 #include "calc/number_text.h"
+#include "gear_inspection.h"
 #include "number_strings.h"
 
 namespace overpin {
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
-
-constexpr GearField kLengthFields[] = {
-    GearField::TipDiameter, GearField::RootDiameter,   GearField::FaceWidth,
-    GearField::PinDiameter, GearField::UpperAllowance, GearField::LowerAllowance,
-};
 
 std::optional<double> NumberOf(const QString& text, char32_t decimalSeparator) {
   try {
@@ -66,12 +63,17 @@ GearTexts TextsInOtherUnit(const GearTexts& texts, bool toInches, char32_t decim
   converted[from].clear();
   converted[to] =
       given.isEmpty() ? given : Converted(given, decimalSeparator, pitch).value_or(given);
-  for (const GearField field : kLengthFields) {
-    if (texts[field].isEmpty()) continue;
-    converted[field] = Converted(texts[field], decimalSeparator, length).value_or(texts[field]);
-  }
-  if (!texts[GearField::Pins].isEmpty()) {
-    converted[GearField::Pins] = ConvertedList(texts[GearField::Pins], decimalSeparator, length);
+  // Every length but the module, which became the pitch above.
+  for (const InspectionFieldInfo& info : kInspectionFields) {
+    const std::optional<GearField> field = GearFieldOf(info.field);
+    if (info.quantity != FieldQuantity::Length || info.field == InspectionField::Module || !field ||
+        texts[*field].isEmpty()) {
+      continue;
+    }
+    converted[*field] =
+        info.syntax == FieldSyntax::RealList
+            ? ConvertedList(texts[*field], decimalSeparator, length)
+            : Converted(texts[*field], decimalSeparator, length).value_or(texts[*field]);
   }
   return converted;
 }
