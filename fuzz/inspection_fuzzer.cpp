@@ -23,6 +23,7 @@
 
 #include "calc/calculation_request.h"
 #include "calc/inspection.h"
+#include "calc/inspection_fields.h"
 #include "calc/over_pin.h"
 #include "property.h"
 #include "separator.h"
@@ -44,23 +45,16 @@ std::string_view TakeLine(std::string_view& bytes) {
 
 Request SplitInput(std::string_view bytes) {
   Request request{SeparatorSpelledAs(TakeLine(bytes)), {}};
-  InspectionTexts& t = request.texts;
-  for (std::string* text : {&t.teeth, &t.module, &t.diametralPitch, &t.helixAngle, &t.pressureAngle,
-                            &t.shift, &t.pinDiameter, &t.pins, &t.tipDiameter, &t.rootDiameter,
-                            &t.faceWidth, &t.spanTeeth, &t.upperAllowance, &t.lowerAllowance}) {
-    *text = std::string(TakeLine(bytes));
+  for (const InspectionFieldInfo& field : kInspectionFields) {
+    request.texts.*field.text = std::string(TakeLine(bytes));
   }
   return request;
 }
 
 std::string Describe(const Request& request) {
-  const InspectionTexts& t = request.texts;
   std::string description = "separator " + Quoted(request.separator.utf8) + ", texts";
-  for (const std::string* text :
-       {&t.teeth, &t.module, &t.diametralPitch, &t.helixAngle, &t.pressureAngle, &t.shift,
-        &t.pinDiameter, &t.pins, &t.tipDiameter, &t.rootDiameter, &t.faceWidth, &t.spanTeeth,
-        &t.upperAllowance, &t.lowerAllowance}) {
-    description += " " + Quoted(*text);
+  for (const InspectionFieldInfo& field : kInspectionFields) {
+    description += " " + Quoted(request.texts.*field.text);
   }
   return description;
 }
@@ -123,25 +117,44 @@ void CheckMeasurementIsTheCalculators(const InspectionResult& result, const Requ
 
 // Thicker teeth (the upper allowance) read larger outside an external gear
 // and smaller (nearer zero) between the pins of an internal one, so the
-// largest reading belongs to the thickest teeth only outside.
+// largest reading belongs to the thickest teeth only outside. A limit that
+// could not be computed is absent (see CheckUnavailable).
 void CheckLimitsOrdered(const InspectionResult& result, const Request& request) {
-  if (!result.measurementMax) return;
-  const double far = std::fabs(*result.measurementMax);
-  const double near = std::fabs(*result.measurementMin);
-  Require(near <= far, "thinner teeth never read larger outside, or smaller between pins",
-          Describe(request));
-  Require(*result.toothThicknessMin <= *result.toothThicknessMax,
-          "the lower allowance gives the thinner teeth", Describe(request));
-  if (result.spanMax) {
-    Require(*result.spanMin <= *result.spanMax &&
-                *result.chordalThicknessMin <= *result.chordalThicknessMax,
-            "span and chordal limits are ordered", Describe(request));
-  }
-  const double nominal = std::fabs(result.measurement);
-  if (*result.toothThicknessMin <= result.toothThickness &&
-      result.toothThickness <= *result.toothThicknessMax) {
-    Require(near <= nominal && nominal <= far, "the nominal reading lies between its limits",
+  const auto ordered = [](const std::optional<double>& low, const std::optional<double>& high) {
+    return !low || !high || *low <= *high;
+  };
+  if (result.measurementMax && result.measurementMin) {
+    const double far = std::fabs(*result.measurementMax);
+    const double near = std::fabs(*result.measurementMin);
+    Require(near <= far, "thinner teeth never read larger outside, or smaller between pins",
             Describe(request));
+    const double nominal = std::fabs(result.measurement);
+    if (result.toothThicknessMin && result.toothThicknessMax &&
+        *result.toothThicknessMin <= result.toothThickness &&
+        result.toothThickness <= *result.toothThicknessMax) {
+      Require(near <= nominal && nominal <= far, "the nominal reading lies between its limits",
+              Describe(request));
+    }
+  }
+  Require(ordered(result.toothThicknessMin, result.toothThicknessMax),
+          "the lower allowance gives the thinner teeth", Describe(request));
+  Require(ordered(result.spanMin, result.spanMax) &&
+              ordered(result.chordalThicknessMin, result.chordalThicknessMax),
+          "span and chordal limits are ordered", Describe(request));
+}
+
+// A value is listed as not computed only when it is empty, and the listing
+// names the input that stopped it.
+void CheckUnavailable(const InspectionResult& result, const Request& request) {
+  const auto values = InspectionResultValues(result);
+  for (const UnavailableValue& missing : result.unavailable) {
+    const auto value = std::find_if(values.begin(), values.end(), [&](const auto& candidate) {
+      return candidate.key == missing.key;
+    });
+    Require(value != values.end() && !value->value,
+            "a value not computed is a result's key and is empty", Describe(request));
+    Require(missing.cause.Field() != InspectionField::Inputs,
+            "a value not computed names the input that stopped it", Describe(request));
   }
 }
 
@@ -169,6 +182,7 @@ void CheckRequest(const Request& request) {
   CheckMeasurementIsTheCalculators(*result, request);
   CheckLimitsOrdered(*result, request);
   CheckWarnings(*result, request);
+  CheckUnavailable(*result, request);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gear_model.h"
+
 namespace overpin {
 
 using namespace checked;
@@ -41,9 +43,10 @@ Extended InverseInvolute(Extended involute) {
 
 std::optional<BallPlacement> PlaceBall(const InspectedGear& gear, double shift,
                                        double pinDiameter) {
-  const Extended involute = Divide(pinDiameter, gear.baseDiameter * gear.cosBaseHelix) +
-                            gear.invTransverse - Divide(kHalfPi, gear.teeth) +
-                            Divide(2 * shift * gear.tanNormal, gear.teeth);
+  const Extended involute =
+      gear_model::BallInvoluteTerm(pinDiameter, gear.baseDiameter, gear.cosBaseHelix, Divide) +
+      gear_model::InvoluteWithoutBall(gear.invTransverse, gear.teeth, shift, gear.tanNormal,
+                                      Divide);
   if (!(involute > 0)) return std::nullopt;
   BallPlacement ball;
   ball.pinCentrePressureAngle = InverseInvolute(involute);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "gear_model.h"
+
 namespace overpin {
 
 using namespace checked;
@@ -17,7 +19,7 @@ Extended VirtualTeeth(const InspectedGear& gear) {
 }
 
 Extended ChordalHalfAngle(const InspectedGear& gear, double shift) {
-  return Divide(kHalfPi + 2 * shift * gear.tanNormal, VirtualTeeth(gear));
+  return Divide(gear_model::ThicknessInModules(shift, gear.tanNormal), VirtualTeeth(gear));
 }
 
 Extended Addendum(const InspectedGear& gear, double tipDiameter) {
@@ -39,10 +41,8 @@ InspectedGear InspectedGearOf(const InspectionInput& input) {
   gear.transverse = ArcTangent(tanTransverse);
   gear.invTransverse = tanTransverse - gear.transverse;
   const Extended cosTransverse = 1 / SquareRoot(1 + tanTransverse * tanTransverse);
-  // sin beta_b = sin beta cos alpha_n; the cosine from it keeps beta_b
-  // exact for a spur gear (cos 1, sin 0).
-  gear.sinBaseHelix = std::fabs(gear.sinHelix * gear.cosNormal);
-  gear.cosBaseHelix = SquareRoot((1 - gear.sinBaseHelix) * (1 + gear.sinBaseHelix));
+  gear.sinBaseHelix = gear_model::SinBaseHelix(gear.sinHelix, gear.cosNormal);
+  gear.cosBaseHelix = gear_model::CosBaseHelix(gear.sinBaseHelix);
   gear.referenceDiameter = Divide(gear.teeth * gear.module, gear.cosHelix);
   gear.baseDiameter = gear.referenceDiameter * cosTransverse;
   return gear;
@@ -55,7 +55,7 @@ double EffectiveShift(const InspectedGear& gear, double shift, double allowance)
 }
 
 Extended NormalToothThickness(const InspectedGear& gear, double shift) {
-  return gear.module * (kHalfPi + 2 * shift * gear.tanNormal);
+  return gear_model::NormalToothThickness(gear.module, shift, gear.tanNormal);
 }
 
 Extended DefaultTipDiameter(const InspectedGear& gear, double shift) {

@@ -10,8 +10,10 @@
 #include "calc/ideal_pin.h"
 #include "calc/over_pin.h"
 #include "checked_arithmetic.h"
+#include "field_failure.h"
 #include "floating_point_scope.h"
 #include "four_decimal_rounding.h"
+#include "gear_model.h"
 #include "inspected_gear.h"
 #include "inspection_input_checks.h"
 
@@ -62,11 +64,7 @@ Shifts ShiftsOf(const InspectionInput& input, const InspectedGear& gear) {
 // input it measures by.
 template <typename Step>
 auto Attributed(Field field, Step step) {
-  try {
-    return step();
-  } catch (const CalcFailure& failure) {
-    throw InspectionFailure(field, InspectionProblem::Arithmetic, failure);
-  }
+  return NamingField(field, InspectionProblem::Arithmetic, step);
 }
 
 // One limit's value, or nothing with its allowance named in `unavailable`:
@@ -272,11 +270,15 @@ unsigned AddSpan(const Setup& setup, InspectionResult& result) {
   return failed;
 }
 
-// The span teeth given cannot be used: the span goes, everything else stays.
-void MarkSpanUnavailable(const InspectionFailure& cause, InspectionResult& result) {
+// The span teeth given cannot be used: the span goes (with its limits when
+// there are allowances), everything else stays.
+void MarkSpanUnavailable(const Setup& setup, const InspectionFailure& cause,
+                         InspectionResult& result) {
+  const bool limits = setup.shifts.upper.has_value();
   for (const std::string_view key :
        {"span_teeth", "span", "span_max", "span_min", "span_contact_diameter"}) {
-    result.unavailable.push_back({key, cause});
+    const bool isLimit = key.ends_with("_max") || key.ends_with("_min");
+    if (!isLimit || limits) result.unavailable.push_back({key, cause});
   }
 }
 
@@ -310,7 +312,7 @@ InspectionGeometry GeometryOf(const Setup& setup, const BallPlacement& ball, dou
   const InspectedGear& gear = setup.gear;
   const Extended teeth = std::fabs(gear.teeth);
   const Extended toothAtReference =
-      Divide(kHalfPi + 2 * setup.shifts.nominal * gear.tanNormal, teeth);
+      Divide(gear_model::ThicknessInModules(setup.shifts.nominal, gear.tanNormal), teeth);
   InspectionGeometry geometry;
   geometry.internalGear = IsInternal(gear);
   geometry.teethCount = static_cast<std::int32_t>(teeth);
@@ -397,7 +399,7 @@ void AddGear(const Setup& setup, InspectionResult& result) {
   unsigned failed = BallChecksOf(setup, placements, pin);
 
   const std::optional<InspectionFailure> spanProblem = SpanTeethProblem(input);
-  if (spanProblem) MarkSpanUnavailable(*spanProblem, result);
+  if (spanProblem) MarkSpanUnavailable(setup, *spanProblem, result);
   if (!IsInternal(gear)) {
     if (!spanProblem) failed |= AddSpan(setup, result);
     AddChords(setup, result);

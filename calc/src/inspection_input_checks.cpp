@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "gear_model.h"
+
 namespace overpin {
 namespace {
 
@@ -48,9 +50,11 @@ void RequireToothSpace(const InspectionInput& input) {
 void RequireGear(const InspectionInput& input) {
   if (input.teeth == 0) Reject(Field::Teeth, Problem::ZeroTeeth);
   if (input.teeth == 1 || input.teeth == -1) Reject(Field::Teeth, Problem::MustBeAtLeast, 2);
-  RequireGreater(Field::Module, input.module, 0);
-  RequireAngleBetween(Field::HelixAngle, input.helixAngle, -90, 90);
-  RequireAngleBetween(Field::PressureAngle, input.pressureAngle, 0, 90);
+  using namespace gear_model;
+  RequireGreater(Field::Module, input.module, kLeastModule);
+  RequireAngleBetween(Field::HelixAngle, input.helixAngle, -kHelixAngleBound, kHelixAngleBound);
+  RequireAngleBetween(Field::PressureAngle, input.pressureAngle, kLeastPressureAngle,
+                      kMostPressureAngle);
   RequireToothSpace(input);
 }
 
@@ -93,7 +97,7 @@ void RequireAllowances(const InspectionInput& input) {
   // The limits keep 0 < s_n + A < pi m_n, like the nominal teeth.
   const long double module = input.module;
   const long double thickness =
-      module * (std::numbers::pi_v<long double> / 2 + 2 * input.shift * TanPressure(input));
+      gear_model::NormalToothThickness(module, input.shift, TanPressure(input));
   const double most = static_cast<double>(std::numbers::pi_v<long double> * module - thickness);
   const double least = static_cast<double>(-thickness);
   if (!(*input.upperAllowance < most)) Reject(Field::UpperAllowance, Problem::MustBeLess, most);

@@ -6,6 +6,7 @@
 #include "calc/diametral_pitch.h"
 #include "calc/inspection.h"
 #include "calc/number_text.h"
+#include "field_failure.h"
 #include "floating_point_scope.h"
 
 namespace overpin {
@@ -16,11 +17,7 @@ using Field = InspectionField;
 // Runs one conversion and names its field when the text is no number.
 template <typename Convert>
 auto Converted(Field field, Convert convert) {
-  try {
-    return convert();
-  } catch (const CalcFailure& failure) {
-    throw InspectionFailure(field, InspectionProblem::NumberText, failure);
-  }
+  return NamingField(field, InspectionProblem::NumberText, convert);
 }
 
 std::optional<double> OptionalReal(Field field, std::string_view text, char32_t separator) {

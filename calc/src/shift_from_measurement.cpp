@@ -5,6 +5,7 @@
 
 #include "calc/calc_failure.h"
 #include "calc/domain_failure.h"
+#include "gear_model.h"
 #include "transverse_geometry.h"
 
 namespace overpin {
@@ -71,7 +72,7 @@ ProfileShift ShiftFromMeasurement(const GearInput& gear, double measurement) {
   const double shift =
       ShiftFromPinCentreInvolute(geometry, Involute(pinCentreAngle), gear.pinDiameter);
   RequireFormulaReproduces(gear, shift, measurement, pinCentreAngle);
-  return {shift, gear.module * (std::numbers::pi / 2 + 2 * shift * geometry.tanNormalPressure)};
+  return {shift, gear_model::NormalToothThickness(gear.module, shift, geometry.tanNormalPressure)};
 }
 
 }  // namespace overpin

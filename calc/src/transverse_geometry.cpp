@@ -4,27 +4,29 @@
 #include <numbers>
 
 #include "calc/domain_failure.h"
+#include "gear_model.h"
 
 namespace overpin {
 namespace {
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
-// Written as negated comparisons so that a NaN also counts as outside.
 void RequireInputsDefineAGear(const GearInput& gear) {
   if (gear.teeth == 0) {
     throw DomainFailure(DomainProblem::NoTeeth);
   }
-  if (!(gear.module > 0 && std::isfinite(gear.module))) {
+  if (!gear_model::IsGearModule(gear.module)) {
     throw DomainFailure(DomainProblem::ModuleNotPositive);
   }
-  if (!(std::abs(gear.helixAngle) < 90)) {
+  if (!gear_model::IsGearHelixAngle(gear.helixAngle)) {
     throw DomainFailure(DomainProblem::HelixAngleOutOfRange);
   }
-  if (!(gear.pressureAngle > 0 && gear.pressureAngle < 90)) {
+  if (!gear_model::IsGearPressureAngle(gear.pressureAngle)) {
     throw DomainFailure(DomainProblem::PressureAngleOutOfRange);
   }
 }
+
+double PlainDivide(double dividend, double divisor) { return dividend / divisor; }
 
 double OddToothFactorOf(std::int32_t teeth) {
   return teeth % 2 == 0 ? 1.0 : std::cos(std::numbers::pi / 2 / teeth);
@@ -35,7 +37,8 @@ double OddToothFactorOf(std::int32_t teeth) {
 TransverseGeometry TransverseGeometryOf(const GearInput& gear) {
   RequireInputsDefineAGear(gear);
   const double normalPressure = Radians(gear.pressureAngle);
-  const double cosHelix = std::cos(Radians(gear.helixAngle));
+  const double helix = Radians(gear.helixAngle);
+  const double cosHelix = std::cos(helix);
   TransverseGeometry geometry;
   geometry.teeth = gear.teeth;
   geometry.normalModule = gear.module;
@@ -44,18 +47,20 @@ TransverseGeometry TransverseGeometryOf(const GearInput& gear) {
   geometry.transversePressure = std::atan(geometry.tanTransversePressure);
   const double cosTransversePressure = std::cos(geometry.transversePressure);
   geometry.baseDiameter = geometry.teeth * gear.module * cosTransversePressure / cosHelix;
-  geometry.cosBaseHelix = cosHelix * std::cos(normalPressure) / cosTransversePressure;
+  geometry.cosBaseHelix =
+      gear_model::CosBaseHelix(gear_model::SinBaseHelix(std::sin(helix), std::cos(normalPressure)));
   geometry.oddToothFactor = OddToothFactorOf(gear.teeth);
   return geometry;
 }
 
 double InvoluteWithoutPin(const TransverseGeometry& geometry, double shift) {
-  return Involute(geometry.transversePressure) - std::numbers::pi / 2 / geometry.teeth +
-         2 * shift * geometry.tanNormalPressure / geometry.teeth;
+  return gear_model::InvoluteWithoutBall(Involute(geometry.transversePressure), geometry.teeth,
+                                         shift, geometry.tanNormalPressure, PlainDivide);
 }
 
 double PinInvoluteTerm(const TransverseGeometry& geometry, double pinDiameter) {
-  return pinDiameter / (geometry.baseDiameter * geometry.cosBaseHelix);
+  return gear_model::BallInvoluteTerm(pinDiameter, geometry.baseDiameter, geometry.cosBaseHelix,
+                                      PlainDivide);
 }
 
 double Involute(double angle) { return std::tan(angle) - angle; }

@@ -16,7 +16,7 @@ struct TransverseGeometry {
   double transversePressure = 0;     // alpha_t, radians
   double tanTransversePressure = 0;  // tan alpha_t
   double baseDiameter = 0;           // d_b = z m_n cos alpha_t / cos beta
-  double cosBaseHelix = 0;           // cos beta_b = cos beta cos alpha_n / cos alpha_t
+  double cosBaseHelix = 0;           // cos beta_b, see gear_model::CosBaseHelix
   double oddToothFactor = 1;         // B: cos(90 deg / z) for odd z, else 1
 };
 

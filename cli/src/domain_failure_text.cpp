@@ -1,13 +1,13 @@
 #include "cli/domain_failure_text.h"
 
-#include "calc/number_text.h"
+#include "calc/result_precision.h"
 
 namespace overpin::cli {
 namespace {
 
 std::string OutOfReach(const char* side, double limit, char32_t decimalSeparator) {
   return std::string("the measured value is out of reach: with these inputs it must be ") + side +
-         " than " + FormatFixedText(limit, 4, decimalSeparator) +
+         " than " + FormatWithPrecision(limit, kLimitPrecision, decimalSeparator) +
          ", where the pins' centres reach the base circle";
 }
 
@@ -32,7 +32,7 @@ std::string DomainFailureText(const DomainFailure& failure, char32_t decimalSepa
     case DomainProblem::BeyondFormula:
       return "the over-pin formula cannot give this measured value: it needs the pins' centres "
              "at a pressure angle of " +
-             FormatFixedText(failure.Limit(), 4, decimalSeparator) +
+             FormatWithPrecision(failure.Limit(), kLimitPrecision, decimalSeparator) +
              " degrees, where the formula's involute solution fails";
     case DomainProblem::NoRoomForBall:
       return "no ball touches the flanks on the circle d + 2 x m_n: the profile shift leaves no "

@@ -54,7 +54,11 @@ Modes:
                        thickness, the measurement over pins or balls, the span
                        and the chordal and constant-chord thickness, each with
                        its limits when both allowances are given, as "key: value"
-                       lines, then a "warning: ..." line for each failed check.
+                       lines (lengths to 4 decimals), then a "not computed: ..."
+                       line for each value that could not be computed (a limit,
+                       or the span with unusable --span-teeth; exit status 1,
+                       or 2 for the span teeth), then a "warning: ..." line for
+                       each failed check.
                        Give every gear input but --pin; optional:
                          --pin D            the pin to use (default: the ideal
                                             ball, to 4 decimals)
@@ -92,8 +96,11 @@ Modes:
                        pressure_angle, helix_angle, shift, and optionally
                        pin_diameter, pins, tip_diameter, root_diameter,
                        face_width, span_teeth, upper_allowance and
-                       lower_allowance; appended: every result key, warnings,
-                       error_kind, error.
+                       lower_allowance; appended: every result key (those that
+                       are inputs too as pin_diameter_used, tip_diameter_used,
+                       root_diameter_used, span_teeth_used), warnings,
+                       error_kind, error. A column named like an appended one
+                       is refused, so no column name appears twice.
                          overpin-cli --batch sheet.csv > results.csv
 
 Number format:

@@ -596,13 +596,6 @@ TEST(InspectionTest, MeasuresOverTheSmallestBallFourDecimalsHold) {
   EXPECT_EQ(result.pinDiameter, 0.0001);
 }
 
-bool Unavailable(const InspectionResult& result, std::string_view key) {
-  for (const UnavailableValue& missing : result.unavailable) {
-    if (missing.key == key) return true;
-  }
-  return false;
-}
-
 // Teeth 24, m 3, alpha 20, x 0, A_sni -2: the lower limit's effective
 // shift is -2 / (2 * 3 * tan 20) = -0.9158, and for the ideal ball of the
 // nominal gear (5.1447) the formula's involute of the ball centre,
@@ -640,17 +633,32 @@ struct SpanTeethCase {
   InspectionInput input;
   InspectionProblem problem;
   std::optional<double> limit;
+  std::vector<std::string_view> keys;  // the values not computed
 };
 
 TEST(InspectionUnavailableTest, UnusableSpanTeethTakeOnlyTheSpan) {
   const InspectionInput spur = Spur();
   const SpanTeethCase cases[] = {
-      {"Zero", Changed(spur, [](InspectionInput& in) { in.spanTeeth = 0; }),
-       InspectionProblem::MustBeAtLeast, 1},
-      {"EveryTooth", Changed(spur, [](InspectionInput& in) { in.spanTeeth = 20; }),
-       InspectionProblem::MustBeAtMost, 19},
-      {"InternalGear", Changed(Internal(), [](InspectionInput& in) { in.spanTeeth = 5; }),
-       InspectionProblem::NotForInternalGear, std::nullopt},
+      {"ZeroWithAllowances",
+       Changed(spur,
+               [](InspectionInput& in) {
+                 in.spanTeeth = 0;
+                 in.upperAllowance = -0.05;
+                 in.lowerAllowance = -0.1;
+               }),
+       InspectionProblem::MustBeAtLeast,
+       1,
+       {"span_teeth", "span", "span_max", "span_min", "span_contact_diameter"}},
+      {"EveryTooth",
+       Changed(spur, [](InspectionInput& in) { in.spanTeeth = 20; }),
+       InspectionProblem::MustBeAtMost,
+       19,
+       {"span_teeth", "span", "span_contact_diameter"}},
+      {"InternalGear",
+       Changed(Internal(), [](InspectionInput& in) { in.spanTeeth = 5; }),
+       InspectionProblem::NotForInternalGear,
+       std::nullopt,
+       {"span_teeth", "span", "span_contact_diameter"}},
   };
   for (const SpanTeethCase& c : cases) {
     const InspectionResult result = Inspect(c.input);
@@ -658,18 +666,18 @@ TEST(InspectionUnavailableTest, UnusableSpanTeethTakeOnlyTheSpan) {
     withoutSpan.spanTeeth.reset();
     const InspectionResult reference = Inspect(withoutSpan);
     EXPECT_EQ(result.measurement, reference.measurement) << c.name;
+    EXPECT_EQ(result.measurementMin, reference.measurementMin) << c.name;
     EXPECT_EQ(result.chordalThickness, reference.chordalThickness) << c.name;
     EXPECT_FALSE(result.span) << c.name;
     EXPECT_FALSE(result.spanTeeth) << c.name;
-    for (const char* key :
-         {"span_teeth", "span", "span_max", "span_min", "span_contact_diameter"}) {
-      EXPECT_TRUE(Unavailable(result, key)) << c.name << " " << key;
+    std::vector<std::string_view> keys;
+    for (const UnavailableValue& missing : result.unavailable) {
+      keys.push_back(missing.key);
+      EXPECT_EQ(missing.cause.Field(), InspectionField::SpanTeeth) << c.name;
+      EXPECT_EQ(missing.cause.Problem(), c.problem) << c.name;
+      EXPECT_EQ(missing.cause.Limit(), c.limit) << c.name;
     }
-    ASSERT_FALSE(result.unavailable.empty()) << c.name;
-    const InspectionFailure& cause = result.unavailable.front().cause;
-    EXPECT_EQ(cause.Field(), InspectionField::SpanTeeth) << c.name;
-    EXPECT_EQ(cause.Problem(), c.problem) << c.name;
-    EXPECT_EQ(cause.Limit(), c.limit) << c.name;
+    EXPECT_EQ(keys, c.keys) << c.name;
   }
 }
 

@@ -79,18 +79,19 @@ INSTANTIATE_TEST_SUITE_P(
                       "20,1e400,20,0,0,3.5,,EOverflow,浮点指针溢出.\n" +
                       "21,2,20,0,0,3.5,46.8139,,\n",
                   ""},
-        SheetCase{"InverseSheet",
-                  "teeth,module,pressure_angle,helix_angle,measured,pin_diameter\n"
-                  "20,2,20,0,44.95,3.5\n"
-                  "20,2,20,0,40,3.5\n",
-                  kPoint, BatchOutcome::SomeFailed,
-                  "teeth,module,pressure_angle,helix_angle,measured,pin_diameter,shift,"
-                  "tooth_thickness,error_kind,error\n"
-                  "20,2,20,0,44.95,3.5,0.006374,3.1509,,\n"
-                  "20,2,20,0,40,3.5,,,EDomainError,\"the measured value is out of reach: with "
-                  "these inputs it must be greater than 41.0877, where the pins' centres reach "
-                  "the base circle\"\n",
-                  ""},
+        SheetCase{
+            "InverseSheet",
+            "teeth,module,pressure_angle,helix_angle,measured,pin_diameter\n"
+            "20,2,20,0,44.95,3.5\n"
+            "20,2,20,0,40,3.5\n",
+            kPoint, BatchOutcome::SomeFailed,
+            "teeth,module,pressure_angle,helix_angle,measured,pin_diameter,shift,"
+            "tooth_thickness,error_kind,error\n"
+            "20,2,20,0,44.95,3.5,0.006374,3.1509,,\n"
+            "20,2,20,0,40,3.5,,,EDomainError,\"the measured value is out of reach: with "
+            "these inputs it must be greater than 41.0877048314363, where the pins' centres reach "
+            "the base circle\"\n",
+            ""},
         SheetCase{"MeasuredColumnCarriedWhenShiftPresent",
                   kHeader + ",measured\n20,2,20,0,0,3.5,44.93\n", kPoint, BatchOutcome::AllComputed,
                   kHeader + ",measured" + kAppended + "20,2,20,0,0,3.5,44.93,44.9293,,\n", ""},

@@ -25,19 +25,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TextCase{"TooSmall", DomainFailure(DomainProblem::MeasurementTooSmall, 41.08769), U'.',
                  "the measured value is out of reach: with these inputs it must be greater than "
-                 "41.0877, where the pins' centres reach the base circle"},
+                 "41.08769, where the pins' centres reach the base circle"},
         TextCase{"TooSmallWithComma", DomainFailure(DomainProblem::MeasurementTooSmall, 41.08769),
                  U',',
                  "the measured value is out of reach: with these inputs it must be greater than "
-                 "41,0877, where the pins' centres reach the base circle"},
+                 "41,08769, where the pins' centres reach the base circle"},
         TextCase{"InternalTooLarge", DomainFailure(DomainProblem::MeasurementTooLarge, -35.85671),
                  U'.',
                  "the measured value is out of reach: with these inputs it must be less than "
-                 "-35.8567, where the pins' centres reach the base circle"},
-        // An exact binary tie: written to even, as every four-decimal text is.
+                 "-35.85671, where the pins' centres reach the base circle"},
+        // Quoted whole, not rounded to four decimals (to even, 67.0312).
         TextCase{"BeyondFormulaTie", DomainFailure(DomainProblem::BeyondFormula, 67.03125), U'.',
                  "the over-pin formula cannot give this measured value: it needs the pins' "
-                 "centres at a pressure angle of 67.0312 degrees, where the formula's involute "
+                 "centres at a pressure angle of 67.03125 degrees, where the formula's involute "
                  "solution fails"},
         TextCase{"NoTeeth", DomainFailure(DomainProblem::NoTeeth), U'.',
                  "the number of teeth must not be 0"},

@@ -113,12 +113,11 @@ TEST(InspectionReportTest, UnusableSpanTeethTakeOnlyTheSpan) {
 
   EXPECT_NE(readings.find("\nmeasurement: "), std::string::npos) << readings;
   EXPECT_EQ(readings.find("\nspan: "), std::string::npos) << readings;
-  for (const char* key : {"span_teeth", "span", "span_max", "span_min", "span_contact_diameter"}) {
-    EXPECT_TRUE(
-        HasLine(readings, "not computed: " + std::string(key) + ": span_teeth: must be at least 1"))
-        << key << "\n"
-        << readings;
-  }
+  EXPECT_NE(readings.find("not computed: span_teeth: span_teeth: must be at least 1\n"
+                          "not computed: span: span_teeth: must be at least 1\n"
+                          "not computed: span_contact_diameter: span_teeth: must be at least 1\n"),
+            std::string::npos)
+      << readings;
 }
 
 struct FailureCase {

@@ -165,6 +165,7 @@ TEST(RunCliTest, ASuggestedPinReproducesItsMeasurement) {
   EXPECT_EQ(CalculateFromTexts("30", "3", "15", "20", "0.2", "5.2597"), "101.7022");
 }
 
+// The limit is 40 cos 20 deg + 3.5 = 37.5877048314363 + 3.5, quoted whole.
 TEST(RunCliTest, AnUnreachableMeasuredValueIsNamed) {
   const Finished run = RunWith({"--measured", "3.5", "--teeth", "20", "--module", "2",
                                 "--pressure-angle", "20", "--helix-angle", "0", "--pin", "3.5"});
@@ -173,7 +174,7 @@ TEST(RunCliTest, AnUnreachableMeasuredValueIsNamed) {
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(run.errors,
             "overpin-cli: the measured value is out of reach: with these inputs it must be "
-            "greater than 41.0877, where the pins' centres reach the base circle\n");
+            "greater than 41.0877048314363, where the pins' centres reach the base circle\n");
 }
 
 // An output that refuses every byte, as a full disk or a closed pipe does.
@@ -231,15 +232,6 @@ TEST(RunCliInspectTest, ReadsPinsWithTheRegionalComma) {
             CalculateFromTexts("20", "2", "0", "20", "0", "3,5", U','));
 }
 
-TEST(RunCliInspectTest, BadInputPrintsNothingOnStandardOutput) {
-  const Finished run = RunWith({"--inspect", "--teeth", "20", "--module", "2", "--pressure-angle",
-                                "20", "--helix-angle", "0", "--shift", "0", "--pins", "3,abc"});
-
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.output, "");
-  EXPECT_EQ(run.errors, "overpin-cli: --pins: 'abc' is 不是一个有效的浮点值.\n");
-}
-
 TEST(RunCliInspectTest, SuggestsThePinForADiametralPitchInInches) {
   const Finished run = RunWith({"--suggest-pin", "--teeth", "20", "--diametral-pitch", "10",
                                 "--pressure-angle", "20", "--helix-angle", "0", "--shift", "0"});
@@ -266,13 +258,31 @@ TEST(RunCliInspectTest, PrintsTheRestWhenALimitFails) {
             "measurement_min: lower_allowance: 无效的浮点值指针操作.");
 }
 
-TEST(RunCliInspectTest, ACalculationFailureNamesItsOption) {
-  const Finished run = RunWith({"--inspect", "--teeth", "20", "--module", "2", "--pressure-angle",
-                                "20", "--helix-angle", "0", "--shift", "0", "--pin", "1e308"});
+struct RefusalCase {
+  const char* name;
+  std::vector<std::string_view> extra;  // after a spur gear z 20, m 2, x 0
+  int status;
+  const char* errors;
+};
 
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.output, "");
-  EXPECT_EQ(run.errors, "overpin-cli: --pin: 无效的浮点值指针操作.\n");
+// A refused inspection prints nothing on standard output and names the
+// option: a bad input (2), or the input a failing step measures by (1).
+TEST(RunCliInspectTest, ARefusalNamesItsOptionAndPrintsNoReadings) {
+  const RefusalCase cases[] = {
+      {"PinsText", {"--pins", "3,abc"}, 2, "overpin-cli: --pins: 'abc' is 不是一个有效的浮点值.\n"},
+      {"HugePin", {"--pin", "1e308"}, 1, "overpin-cli: --pin: 无效的浮点值指针操作.\n"},
+  };
+  for (const RefusalCase& c : cases) {
+    std::vector<std::string_view> arguments = {
+        "--inspect", "--teeth",       "20", "--module", "2", "--pressure-angle",
+        "20",        "--helix-angle", "0",  "--shift",  "0"};
+    arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+    const Finished run = RunWith(arguments);
+
+    EXPECT_EQ(run.status, c.status) << c.name;
+    EXPECT_EQ(run.output, "") << c.name;
+    EXPECT_EQ(run.errors, c.errors) << c.name;
+  }
 }
 
 }  // namespace

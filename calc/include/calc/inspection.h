@@ -292,8 +292,8 @@ class InspectionFailure : public std::exception {
 //   x 0, A_sni -2: at the lower limit the ideal ball's centre falls inside
 //   the base circle, so measurement_min is unavailable (EInvalidOp) and the
 //   ball checks warn of it; every other value stands.
-// - span_teeth, span, span_max, span_min and span_contact_diameter when the
-//   span teeth given cannot be used: the cause is SpanTeeth with its
+// - span_teeth, span, span_contact_diameter (and with allowances span_max,
+//   span_min) when the span teeth given cannot be used: the cause is SpanTeeth with its
 //   MustBeAtLeast, MustBeAtMost or NotForInternalGear problem.
 struct UnavailableValue {
   std::string_view key;
