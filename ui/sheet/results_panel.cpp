@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 
-#include "calc/calculation_request.h"
 #include "number_strings.h"
 #include "sheet_words.h"
 

@@ -37,7 +37,6 @@
 #include <string>
 #include <variant>
 
-#include "calc/calculation_request.h"
 #include "cli/readings_text.h"
 #include "gear_captions.h"
 #include "gear_file.h"

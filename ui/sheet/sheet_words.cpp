@@ -5,8 +5,8 @@
 #include <string>
 
 #include "calc/calc_failure.h"
-#include "calc/calculation_request.h"
 #include "calc/inspection_fields.h"
+#include "number_strings.h"
 
 namespace overpin {
 
@@ -39,7 +39,7 @@ QString SheetWords::GearFileProblemText(const GearFileFailure& failure) {
 namespace {
 
 QString Number(const std::optional<double>& value, char32_t decimalSeparator) {
-  return value ? QString::fromStdString(FormatResultText(*value, decimalSeparator)) : QString();
+  return value ? LimitString(*value, decimalSeparator) : QString();
 }
 
 // The text a conversion failure quotes: the calculator's message is the
@@ -150,7 +150,8 @@ QString SheetWords::NoPinPassesText(const InspectionFailure& failure, char32_t d
   QStringList why;
   for (const InspectionCheck check : nearest.failedChecks) why.append(CheckText(check));
   return tr("None of these pins can measure this gear. The one nearest the ideal, %1: %2")
-      .arg(Number(nearest.diameter, decimalSeparator), why.join(QLatin1Char(' ')));
+      .arg(ResultString(nearest.diameter, ResultPrecision::AtLeastFourDecimals, decimalSeparator),
+           why.join(QLatin1Char(' ')));
 }
 
 QString SheetWords::FailureText(const InspectionFailure& failure, char32_t decimalSeparator,
