@@ -152,6 +152,13 @@ class SheetWindowTest : public QObject {
   QTemporaryDir dir_;
   std::unique_ptr<QSettings> settings_;
 
+  // Installs the translation the program installs for locale; cleanup()
+  // removes it after the test.
+  static bool SpeakLanguageOf(const QString& locale) {
+    auto& application = *qobject_cast<QApplication*>(QCoreApplication::instance());
+    return InstallSheetTranslation(application, QLocale(locale));
+  }
+
   std::unique_ptr<SheetWindow> MakeWindow() {
     auto window = std::make_unique<SheetWindow>(*settings_);
     window->show();
@@ -805,8 +812,7 @@ class SheetWindowTest : public QObject {
   void commandLineReportIsTheWindows() {
     QFETCH(QString, locale);
     QFETCH(QString, lang);
-    auto& application = *qobject_cast<QApplication*>(QCoreApplication::instance());
-    QVERIFY(InstallSheetTranslation(application, QLocale(locale)));
+    QVERIFY(SpeakLanguageOf(locale));
     auto window = MakeWindow();
     window->SetTexts(ShiftedGearOnASmallBall());
     const QString windowReport = dir_.filePath(Text("window.pdf"));
@@ -863,8 +869,7 @@ class SheetWindowTest : public QObject {
   void failsInTheWindowsLanguage() {
     QFETCH(QString, locale);
     QFETCH(QString, message);
-    auto& application = *qobject_cast<QApplication*>(QCoreApplication::instance());
-    QVERIFY(InstallSheetTranslation(application, QLocale(locale)));
+    QVERIFY(SpeakLanguageOf(locale));
     auto window = MakeWindow();
     window->SetTexts(SpurGear());
     QLineEdit* teeth = Edit(*window, "teeth");
@@ -967,8 +972,7 @@ class SheetWindowTest : public QObject {
     QFETCH(QString, title);
     QFETCH(QString, teeth);
     QFETCH(QString, measurement);
-    auto& application = *qobject_cast<QApplication*>(QCoreApplication::instance());
-    QVERIFY(InstallSheetTranslation(application, QLocale(locale)));
+    QVERIFY(SpeakLanguageOf(locale));
     auto window = MakeWindow();
     QCOMPARE(window->windowTitle(), title);
     QCOMPARE(Edit(*window, "teeth")->accessibleName(), teeth);
