@@ -5,6 +5,7 @@
 
 #include "sheet_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -120,6 +122,16 @@ QString ValueShown(const SheetWindow& window, const char* key) {
   return label ? label->text() : Text("<no label ") + Text(key) + Text(">");
 }
 
+QString NotesShown(const SheetWindow& window) {
+  const auto* label = window.findChild<QLabel*>(Text("reading_notes"));
+  return label && label->isVisible() ? label->text() : QString();
+}
+
+QString MessageShown(const SheetWindow& window) {
+  const auto* label = window.findChild<QLabel*>(Text("input_message"));
+  return label ? label->text() : Text("<no message label>");
+}
+
 QLineEdit* Edit(const SheetWindow& window, const char* key) {
   return window.findChild<QLineEdit*>(Text(key));
 }
@@ -139,6 +151,13 @@ class SheetWindowTest : public QObject {
  private:
   QTemporaryDir dir_;
   std::unique_ptr<QSettings> settings_;
+
+  // Installs the translation the program installs for locale; cleanup()
+  // removes it after the test.
+  static bool SpeakLanguageOf(const QString& locale) {
+    auto& application = *qobject_cast<QApplication*>(QCoreApplication::instance());
+    return InstallSheetTranslation(application, QLocale(locale));
+  }
 
   std::unique_ptr<SheetWindow> MakeWindow() {
     auto window = std::make_unique<SheetWindow>(*settings_);
@@ -191,7 +210,7 @@ class SheetWindowTest : public QObject {
                           "helix_angle": "0", "shift": "0"})");
   }
 
-  // The window shows exactly FormatResultText of the library's result for
+  // The window shows exactly FormatFixedText of the library's result for
   // the file's texts, the same text the command line prints.
   void opensGearFileWithTheLibrarysValues() {
     QFETCH(QByteArray, json);
@@ -218,8 +237,10 @@ class SheetWindowTest : public QObject {
     const InspectionResult result = InspectFromTexts(inspection, U'.');
 
     const auto expect = [&](const char* key, std::optional<double> value) {
+      // Counts as integers, every other value with four fixed decimals.
+      const int decimals = std::string_view(key) == "span_teeth" ? 0 : 4;
       const QString expected =
-          value ? QString::fromStdString(FormatResultText(*value, U'.')) : QString();
+          value ? QString::fromStdString(FormatFixedText(*value, decimals, U'.')) : QString();
       QCOMPARE(ValueShown(*window, key), expected);
     };
     expect("reference_diameter", result.referenceDiameter);
@@ -257,7 +278,7 @@ class SheetWindowTest : public QObject {
   void showsTheHandbookSpurGear() {
     auto window = MakeWindow();
     window->SetTexts(SpurGear());
-    QCOMPARE(ValueShown(*window, "reference_diameter"), Text("40"));
+    QCOMPARE(ValueShown(*window, "reference_diameter"), Text("40.0000"));
     QCOMPARE(ValueShown(*window, "base_diameter"), Text("37.5877"));
     QCOMPARE(ValueShown(*window, "tooth_thickness"), Text("3.1416"));
     QCOMPARE(ValueShown(*window, "tooth_thickness_max"), Text("3.0916"));
@@ -269,29 +290,91 @@ class SheetWindowTest : public QObject {
     // The ideal ball of the calculator's own README example (3.4489).
     QCOMPARE(ValueShown(*window, "ideal_pin_diameter"), Text("3.4489"));
     QCOMPARE(Edit(*window, "span_teeth")->placeholderText(), Text("automatic 3"));
-    QCOMPARE(Edit(*window, "tip_diameter")->placeholderText(), Text("default 44"));
-    QCOMPARE(Edit(*window, "root_diameter")->placeholderText(), Text("default 35"));
+    QCOMPARE(Edit(*window, "tip_diameter")->placeholderText(), Text("default 44.0000"));
+    QCOMPARE(Edit(*window, "root_diameter")->placeholderText(), Text("default 35.0000"));
+    // Both allowances below zero put the nominal above both limits: a
+    // note says why.
+    QVERIFY2(NotesShown(*window).contains(Text("Nominal is the value at zero allowance")),
+             qPrintable(NotesShown(*window)));
+  }
+
+  // Every cell and the placeholders keep four decimals where the number
+  // has fewer: the tip circle 44 of the handbook gear and the 3.285 of a
+  // module 1.045 (s_n = pi m / 2 = 1.6415 ...) both line up.
+  void writesFourFixedDecimals() {
+    auto window = MakeWindow();
+    GearTexts texts = SpurGear();
+    texts[GearField::TipDiameter] = Text("44");
+    texts[GearField::PinDiameter] = Text("3.285");
+    window->SetTexts(texts);
+    QCOMPARE(ValueShown(*window, "tip_diameter"), Text("44.0000"));
+    QCOMPARE(ValueShown(*window, "pin_diameter"), Text("3.2850"));
+    QCOMPARE(ValueShown(*window, "span_teeth"), Text("3"));
   }
 
   void marksBadInputAndKeepsIt_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    // The calculator's messages for texts that are not numbers, with its
-    // full stop; the sheet's own sentences for values the gear forbids.
+    // Each message names the field by its caption, in the window's
+    // language (English here), never in the calculator's Chinese.
     QTest::newRow("teeth not an integer")
-        << Text("teeth") << Text("20.5") << Text("'20.5' 不是一个有效的整形值.");
+        << Text("teeth") << Text("20.5") << Text("Number of teeth: '20.5' is not a whole number.");
     QTest::newRow("module with a comma where the separator is a point")
-        << Text("module") << Text("2,5") << Text("'2,5' is 不是一个有效的浮点值.");
+        << Text("module") << Text("2,5")
+        << Text("Normal module (mm): '2,5' is not a number: the decimal separator here is '.'.");
     QTest::newRow("shift with a trailing letter")
-        << Text("shift") << Text("0.1x") << Text("'0.1x' is 不是一个有效的浮点值.");
+        << Text("shift") << Text("0.1x")
+        << Text("Profile shift coefficient: '0.1x' is not a number.");
     QTest::newRow("pins list with an empty item")
-        << Text("pins") << Text("3,,4") << Text("'' is 不是一个有效的浮点值.");
+        << Text("pins") << Text("3,,4") << Text("My pin sizes (mm): '' is not a number.");
+    QTest::newRow("helix angle beyond the doubles")
+        << Text("helix_angle") << Text("1e400")
+        << Text("Helix angle (°): '1e400' is too large for a number.");
     QTest::newRow("upper allowance below the lower")
         << Text("upper_allowance") << Text("-0.2")
-        << Text("The upper allowance must not be below the lower allowance -0.1.");
-    QTest::newRow("span teeth zero")
-        << Text("span_teeth") << Text("0") << Text("Must be at least 1.");
+        << Text(
+               "Upper allowance (mm): The upper allowance must not be below the lower "
+               "allowance -0.1.");
+  }
+
+  // Teeth 24, module 3, alpha 20, x 0 with the lower allowance -2: only
+  // the lower limit of M cannot be computed (the ball's centre would fall
+  // inside the base circle). It says so in its row with the allowance and
+  // the cause; the nominal values, the other limits and the drawing stay.
+  void keepsTheReadingsWhenALimitFails() {
+    auto window = MakeWindow();
+    GearTexts texts = ShiftedGearOnASmallBall();
+    texts[GearField::Shift] = Text("0");
+    texts[GearField::PinDiameter].clear();
+    texts[GearField::LowerAllowance] = Text("-2");
+    window->SetTexts(texts);
+    QCOMPARE(ValueShown(*window, "measurement_min"), Text("—"));
+    QVERIFY(!ValueShown(*window, "measurement").isEmpty());
+    QVERIFY(!ValueShown(*window, "measurement_max").isEmpty());
+    QVERIFY(!ValueShown(*window, "span_min").isEmpty());
+    QVERIFY2(NotesShown(*window).contains(
+                 Text("Over pins M Min: not computed at the lower allowance: The calculation "
+                      "failed: a step has no value for these inputs.")),
+             qPrintable(NotesShown(*window)));
+    QCOMPARE(MessageShown(*window), QString());
+    QCOMPARE(window->findChild<QLabel*>(Text("measurement_min"))->accessibleDescription(),
+             Text("not computed"));
+  }
+
+  // Span teeth the library cannot use are marked, and only the span's
+  // values go: the over-pin readings stand, and the span's cells say why.
+  void marksUnusableSpanTeethAndKeepsTheRest() {
+    auto window = MakeWindow();
+    window->SetTexts(SpurGear());
+    QTest::keyClicks(Edit(*window, "span_teeth"), Text("0"));
+    QCOMPARE(MessageShown(*window), Text("Span teeth k: Must be at least 1."));
+    QCOMPARE(ValueShown(*window, "measurement"), Text("44.7558"));
+    QCOMPARE(ValueShown(*window, "span"), Text("—"));
+    QVERIFY2(NotesShown(*window).contains(
+                 Text("Span Wₖ Nominal: not computed for the span teeth given: Must be at least "
+                      "1.")),
+             qPrintable(NotesShown(*window)));
   }
 
   // Typing a bad text marks its field with the message and empties the
@@ -305,23 +388,30 @@ class SheetWindowTest : public QObject {
     QVERIFY(!ValueShown(*window, "measurement").isEmpty());
     QLineEdit* edit = Edit(*window, field.toLatin1().constData());
     QVERIFY(edit);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::processEvents();
+    QList<QRect> places;
+    for (const QLineEdit* each : window->findChildren<QLineEdit*>())
+      places.append(each->geometry());
     ModalBoxCloser closer;
     edit->selectAll();
     QTest::keyClicks(edit, typed);
     QCOMPARE(closer.BoxCount(), 0);
     QCOMPARE(edit->text(), typed);
-    const auto* shown = window->findChild<QLabel*>(field + Text("_message"));
-    QVERIFY(shown);
-    QVERIFY(shown->isVisible());
-    QCOMPARE(shown->text(), message);
-    QCOMPARE(shown->textFormat(), Qt::PlainText);
+    QCOMPARE(MessageShown(*window), message);
+    QCOMPARE(window->findChild<QLabel*>(Text("input_message"))->textFormat(), Qt::PlainText);
+    QVERIFY2(message.endsWith(edit->toolTip()), qPrintable(edit->toolTip()));
+    // The message has a line of its own: no field moved.
+    QApplication::processEvents();
+    QList<QRect> after;
+    for (const QLineEdit* each : window->findChildren<QLineEdit*>()) after.append(each->geometry());
+    QCOMPARE(after, places);
     QCOMPARE(ValueShown(*window, "measurement"), QString());
-    QCOMPARE(ValueShown(*window, "span"), QString());
     QVERIFY(window->isWindowModified());
 
     // Put right, the mark goes and the results come back.
     window->SetTexts(SpurGear());
-    QVERIFY(!shown->isVisible());
+    QCOMPARE(MessageShown(*window), QString());
     QVERIFY(!ValueShown(*window, "measurement").isEmpty());
   }
 
@@ -329,16 +419,12 @@ class SheetWindowTest : public QObject {
   // over the 4.1701 ball reads 77.7008, below the tip circle of 80.4.
   void warnsOfFailedChecks() {
     auto window = MakeWindow();
-    GearTexts texts;
-    texts[GearField::Teeth] = Text("24");
-    texts[GearField::Module] = Text("3");
-    texts[GearField::PressureAngle] = Text("20");
-    texts[GearField::HelixAngle] = Text("0");
-    texts[GearField::Shift] = Text("0.4");
-    texts[GearField::PinDiameter] = Text("4.1701");
+    GearTexts texts = ShiftedGearOnASmallBall();
+    texts[GearField::UpperAllowance].clear();
+    texts[GearField::LowerAllowance].clear();
     window->SetTexts(texts);
     QCOMPARE(ValueShown(*window, "measurement"), Text("77.7008"));
-    QCOMPARE(ValueShown(*window, "tip_diameter"), Text("80.4"));
+    QCOMPARE(ValueShown(*window, "tip_diameter"), Text("80.4000"));
     const QList<QLabel*> warnings = window->findChildren<QLabel*>(Text("warning"));
     QCOMPARE(warnings.size(), 1);
     QCOMPARE(
@@ -346,6 +432,8 @@ class SheetWindowTest : public QObject {
         Text("The ball does not reach past the tip circle: the anvils would rest on the tips."));
     QCOMPARE(warnings.front()->textFormat(), Qt::PlainText);
     QVERIFY(warnings.front()->isVisible());
+    // A screen reader reads the sentence, not only "Warning".
+    QCOMPARE(warnings.front()->accessibleDescription(), warnings.front()->text());
 
     // Owned pins that all stay below the tip: no readings, the list is
     // marked with the nearest and why.
@@ -353,12 +441,10 @@ class SheetWindowTest : public QObject {
     pin->selectAll();
     QTest::keyClick(pin, Qt::Key_Delete);
     QTest::keyClicks(Edit(*window, "pins"), Text("3, 4.1701"));
-    const auto* shown = window->findChild<QLabel*>(Text("pins_message"));
-    QVERIFY(shown->isVisible());
-    QVERIFY2(shown->text().startsWith(Text("None of these pins can measure this gear. The one "
-                                           "nearest the ideal, 4.1701: The ball does not reach "
-                                           "past the tip circle")),
-             qPrintable(shown->text()));
+    QVERIFY2(MessageShown(*window).startsWith(
+                 Text("My pin sizes (mm): None of these pins can measure this gear. The one "
+                      "nearest the ideal, 4.1701: The ball does not reach past the tip circle")),
+             qPrintable(MessageShown(*window)));
     QCOMPARE(ValueShown(*window, "measurement"), QString());
     QVERIFY(window->findChildren<QLabel*>(Text("warning")).isEmpty());
   }
@@ -372,8 +458,8 @@ class SheetWindowTest : public QObject {
     const QString typed(400, QLatin1Char('x'));
     QTest::keyClicks(Edit(*window, "teeth"), typed);
     QCOMPARE(Edit(*window, "teeth")->text(), typed);
-    const auto* shown = window->findChild<QLabel*>(Text("teeth_message"));
-    const QString message = QLatin1Char('\'') + typed + Text("' 不是一个有效的整形值.");
+    const auto* shown = window->findChild<QLabel*>(Text("input_message"));
+    const QString message = Text("Number of teeth: '") + typed + Text("' is not a whole number.");
     QCOMPARE(shown->text(), message);
     QCOMPARE(shown->toolTip(), message);
     QCOMPARE(window->minimumSizeHint().width(), width);
@@ -382,16 +468,14 @@ class SheetWindowTest : public QObject {
   // A form not yet filled in is no error: nothing is marked red.
   void emptyFormMarksNothing() {
     auto window = MakeWindow();
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-      if (label->objectName().endsWith(Text("_message"))) QVERIFY(!label->isVisible());
-    }
+    QCOMPARE(MessageShown(*window), QString());
     const auto* reason = window->findChild<QLabel*>(Text("reason"));
     QVERIFY(reason);
     QCOMPARE(reason->text(), Text("To see the readings, fill in: Number of teeth"));
 
     QTest::keyClicks(Edit(*window, "teeth"), Text("20"));
     QCOMPARE(reason->text(), Text("To see the readings, fill in: Normal module (mm)"));
-    QVERIFY(!window->findChild<QLabel*>(Text("module_message"))->isVisible());
+    QCOMPARE(MessageShown(*window), QString());
     // The library reads the helix angle before the pressure angle, as the
     // calculator does, and the hint names what it read first.
     QTest::keyClicks(Edit(*window, "module"), Text("2"));
@@ -405,9 +489,7 @@ class SheetWindowTest : public QObject {
     QLineEdit* teeth = Edit(*window, "teeth");
     teeth->selectAll();
     QTest::keyClicks(teeth, Text("<b>x</b>"));
-    const auto* shown = window->findChild<QLabel*>(Text("teeth_message"));
-    QCOMPARE(shown->text(), Text("'<b>x</b>' 不是一个有效的整形值."));
-    QCOMPARE(shown->textFormat(), Qt::PlainText);
+    QCOMPARE(MessageShown(*window), Text("Number of teeth: '<b>x</b>' is not a whole number."));
   }
 
   void refusesFilesThatAreNotGearFiles_data() {
@@ -470,7 +552,8 @@ class SheetWindowTest : public QObject {
   }
 
   // Missing keys are empty fields, unknown keys are ignored, texts are kept
-  // exactly, the unit follows the file.
+  // as typed but for the separators of an older file written under a comma
+  // region, the unit follows the file.
   void readsGearFileTexts() {
     const auto reading = GearTextsFromJson(
         R"({"teeth": " 20", "diametral_pitch": "12", "pins": "3; 3,5", "colour": 3})");
@@ -478,7 +561,7 @@ class SheetWindowTest : public QObject {
     GearTexts expected;
     expected[GearField::Teeth] = Text(" 20");
     expected[GearField::DiametralPitch] = Text("12");
-    expected[GearField::Pins] = Text("3; 3,5");
+    expected[GearField::Pins] = Text("3, 3.5");
     QCOMPARE(std::get<GearTexts>(reading), expected);
     auto window = MakeWindow();
     window->SetTexts(expected);
@@ -486,24 +569,37 @@ class SheetWindowTest : public QObject {
     QCOMPARE(Edit(*window, "module")->accessibleName(), Text("Diametral pitch (1/in)"));
   }
 
-  // The unit box turns the module field into the diametral pitch and the
-  // lengths into inches; the typed text stays and is saved under its key.
+  // The unit box turns the module field into the diametral pitch and
+  // converts every typed length, so the gear stays the same gear: module 2
+  // is P = 25.4 / 2 = 12.7, the allowance -0.05 mm is -0.05 / 25.4 in, and
+  // d = 40 mm reads 40 / 25.4 = 1.5748 in. Back in millimetres the texts
+  // are the ones typed.
   void switchesToDiametralPitch() {
     auto window = MakeWindow();
-    window->SetTexts(SpurGear());
+    GearTexts typed = SpurGear();
+    typed[GearField::TipDiameter] = Text("44");
+    typed[GearField::Pins] = Text("3, 3.5");
+    window->SetTexts(typed);
     auto* unit = window->findChild<QComboBox*>(Text("unit"));
     QVERIFY(unit);
     unit->setCurrentIndex(1);
     emit unit->activated(1);
     QCOMPARE(Edit(*window, "module")->accessibleName(), Text("Diametral pitch (1/in)"));
     QCOMPARE(Edit(*window, "tip_diameter")->accessibleName(), Text("Tip diameter (in)"));
-    GearTexts expected = SpurGear();
-    expected[GearField::DiametralPitch] = expected[GearField::Module];
-    expected[GearField::Module].clear();
-    QCOMPARE(window->Texts(), expected);
+    const GearTexts inches = window->Texts();
+    QCOMPARE(inches[GearField::Module], QString());
+    QCOMPARE(inches[GearField::DiametralPitch], Text("12.7"));
+    QCOMPARE(inches[GearField::TipDiameter], Text("1.73228346456693"));
+    QCOMPARE(inches[GearField::UpperAllowance], Text("-0.00196850393700787"));
+    QCOMPARE(inches[GearField::Pins], Text("0.118110236220472, 0.137795275590551"));
+    QCOMPARE(inches[GearField::Teeth], typed[GearField::Teeth]);
+    QCOMPARE(inches[GearField::PressureAngle], typed[GearField::PressureAngle]);
     QVERIFY(window->isWindowModified());
-    // P 2 is a module of 0.5 (in): d = z / P = 10.
-    QCOMPARE(ValueShown(*window, "reference_diameter"), Text("10"));
+    QCOMPARE(ValueShown(*window, "reference_diameter"), Text("1.5748"));
+
+    unit->setCurrentIndex(0);
+    emit unit->activated(0);
+    for (const GearField field : kGearFields) QCOMPARE(window->Texts()[field], typed[field]);
   }
 
   // A saved file holds every key with the texts as typed and reads back to
@@ -606,6 +702,25 @@ class SheetWindowTest : public QObject {
     }
     QCOMPARE(window->findChild<QLabel*>(Text("measurement_max"))->accessibleName(),
              Text("Over pins M Max"));
+    // The unit box, which reads its choice as its name, is labelled "Unit"
+    // and says so in its description; each value tells its number, not
+    // only its name, through the interface a screen reader asks.
+    auto* unit = window->findChild<QComboBox*>(Text("unit"));
+    QAccessibleInterface* unitInterface = QAccessible::queryAccessibleInterface(unit);
+    QCOMPARE(unitInterface->text(QAccessible::Description), Text("Unit"));
+    const auto labels = unitInterface->relations(QAccessible::Label);
+    QVERIFY(!labels.isEmpty());
+    QCOMPARE(labels.front().first->text(QAccessible::Name), Text("Unit"));
+    window->SetTexts(SpurGear());
+    auto* measurement = window->findChild<QLabel*>(Text("span"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(measurement)->text(QAccessible::Description),
+             Text("15.3209"));
+    // The pin field says which ball an empty field stands for.
+    QCOMPARE(Edit(*window, "pin_diameter")->accessibleDescription(), Text("ideal 3.4489"));
+    QTest::keyClicks(Edit(*window, "pins"), Text("3, 3.5"));
+    QVERIFY2(
+        Edit(*window, "pin_diameter")->accessibleDescription().startsWith(Text("from my sizes")),
+        qPrintable(Edit(*window, "pin_diameter")->accessibleDescription()));
   }
 
   // The copy holds the handbook readings of sheet_on_xcb_test.sh, line for
@@ -697,8 +812,7 @@ class SheetWindowTest : public QObject {
   void commandLineReportIsTheWindows() {
     QFETCH(QString, locale);
     QFETCH(QString, lang);
-    auto& application = *qobject_cast<QApplication*>(QCoreApplication::instance());
-    QVERIFY(InstallSheetTranslation(application, QLocale(locale)));
+    QVERIFY(SpeakLanguageOf(locale));
     auto window = MakeWindow();
     window->SetTexts(ShiftedGearOnASmallBall());
     const QString windowReport = dir_.filePath(Text("window.pdf"));
@@ -742,13 +856,123 @@ class SheetWindowTest : public QObject {
                             << Text("跨棒距 M 名义值");
   }
 
+  // The window's own language for what the calculator says in Chinese:
+  // under English no Chinese, under Chinese no stray English "is".
+  void failsInTheWindowsLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English") << Text("en_US")
+                             << Text("Number of teeth: '3a' is not a whole number.");
+    QTest::newRow("Chinese") << Text("zh_CN") << Text("齿数：'3a' 不是整数。");
+  }
+
+  void failsInTheWindowsLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, message);
+    QVERIFY(SpeakLanguageOf(locale));
+    auto window = MakeWindow();
+    window->SetTexts(SpurGear());
+    QLineEdit* teeth = Edit(*window, "teeth");
+    teeth->selectAll();
+    QTest::keyClicks(teeth, Text("3a"));
+    QCOMPARE(MessageShown(*window), message);
+  }
+
+  // Under a comma region a typed point gets a hint, and a gear saved there
+  // opens to the same gear under a point region: the file holds "-0.05".
+  void gearFilesOpenInEveryRegion() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto german = MakeWindow();
+    QLocale::setDefault(QLocale::c());
+    GearTexts typed = SpurGear();
+    typed[GearField::UpperAllowance] = Text("-0,05");
+    typed[GearField::LowerAllowance] = Text("-0,1");
+    typed[GearField::Pins] = Text("3; 3,5");
+    german->SetTexts(typed);
+    const QString measured = ValueShown(*german, "span_max");
+    QCOMPARE(measured, Text("15,2739"));
+    const QString path = dir_.filePath(Text("german.json"));
+    QVERIFY(german->SaveFile(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray json = file.readAll();
+    QVERIFY2(json.contains(R"("upper_allowance": "-0.05")"), json.constData());
+    QVERIFY2(json.contains(R"("pins": "3, 3.5")"), json.constData());
+
+    auto point = MakeWindow();
+    QVERIFY(point->OpenFile(path));
+    QCOMPARE(point->Texts()[GearField::LowerAllowance], Text("-0.1"));
+    QCOMPARE(ValueShown(*point, "span_max"), Text("15.2739"));
+    // An older file written under the comma region, without the word for
+    // its separator, opens the same.
+    auto older = MakeWindow();
+    QVERIFY(older->OpenFile(
+        WriteFile(dir_, "older.json",
+                  R"({"teeth": "24", "module": "3", "pressure_angle": "20", "helix_angle": "0",
+            "shift": "0,4"})")));
+    QCOMPARE(older->Texts()[GearField::Shift], Text("0.4"));
+    QCOMPARE(MessageShown(*older), QString());
+
+    QLineEdit* shift = Edit(*german, "shift");
+    shift->selectAll();
+    QTest::keyClicks(shift, Text("0.4"));
+    QCOMPARE(MessageShown(*german),
+             Text("Profile shift coefficient: '0.4' is not a number: the decimal separator here "
+                  "is ','."));
+  }
+
+  // An internal gear's row reads "between pins", and a note says which of
+  // the negative readings is which: z -40, m 2, pin 3 with allowances
+  // +0.1 / +0.05 gives Max at the lower allowance, farther from zero.
+  void saysWhichInternalLimitIsWhich() {
+    auto window = MakeWindow();
+    GearTexts texts = SpurGear();
+    texts[GearField::Teeth] = Text("-40");
+    texts[GearField::PinDiameter] = Text("3");
+    texts[GearField::UpperAllowance] = Text("0.1");
+    texts[GearField::LowerAllowance] = Text("0.05");
+    window->SetTexts(texts);
+    QCOMPARE(window->findChild<QLabel*>(Text("measurement"))->accessibleName(),
+             Text("Between pins M Nominal"));
+    QVERIFY(ValueShown(*window, "measurement_max").toDouble() <
+            ValueShown(*window, "measurement_min").toDouble());
+    QVERIFY2(NotesShown(*window).contains(Text("Max is the widest distance (the thinnest teeth, "
+                                               "lower allowance)")),
+             qPrintable(NotesShown(*window)));
+    // Positive allowances put the nominal below both limits: noted too.
+    QVERIFY(NotesShown(*window).contains(Text("Nominal is the value at zero allowance")));
+    // Back to an external gear without allowances: no notes.
+    window->SetTexts(ShiftedGearOnASmallBall());
+    QCOMPARE(window->findChild<QLabel*>(Text("measurement"))->accessibleName(),
+             Text("Over pins M Nominal"));
+    GearTexts plain = SpurGear();
+    plain[GearField::UpperAllowance].clear();
+    plain[GearField::LowerAllowance].clear();
+    window->SetTexts(plain);
+    QCOMPARE(NotesShown(*window), QString());
+  }
+
+  // The window fits the screen (also at QT_SCALE_FACTOR=2 in the scaled
+  // run) and scrolls instead; no placeholder is cut short.
+  void fitsTheScreen() {
+    auto window = MakeWindow();
+    window->SetTexts(ShiftedGearOnASmallBall());
+    const QSize room = window->screen()->availableGeometry().size();
+    QVERIFY2(
+        window->sizeHint().height() <= room.height() && window->sizeHint().width() <= room.width(),
+        qPrintable(Text("%1x%2").arg(window->sizeHint().width()).arg(window->sizeHint().height())));
+    for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+      const int needed = edit->fontMetrics().horizontalAdvance(edit->placeholderText());
+      QVERIFY2(edit->minimumWidth() > needed, qPrintable(edit->objectName()));
+    }
+  }
+
   void speaksChineseUnlessEnglish() {
     QFETCH(QString, locale);
     QFETCH(QString, title);
     QFETCH(QString, teeth);
     QFETCH(QString, measurement);
-    auto& application = *qobject_cast<QApplication*>(QCoreApplication::instance());
-    QVERIFY(InstallSheetTranslation(application, QLocale(locale)));
+    QVERIFY(SpeakLanguageOf(locale));
     auto window = MakeWindow();
     QCOMPARE(window->windowTitle(), title);
     QCOMPARE(Edit(*window, "teeth")->accessibleName(), teeth);

@@ -10,20 +10,13 @@ set -euo pipefail
 program=$1
 client=$2
 out=$3
+work=$(mktemp -d)
 wm_pid=
 program_pid=
-trap '[ -n "$program_pid" ] && kill "$program_pid"; [ -n "$wm_pid" ] && kill "$wm_pid"' EXIT
+# shellcheck source=x_session.sh
+. "$(dirname "$0")/x_session.sh"
 
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || { echo "timed out: $*" >&2; exit 1; }
-    sleep 0.1
-  done
-}
-wm_is_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-client_count() { xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' | wc -l; }
+client_count() { clients | wc -l; }
 has_clients() { [ "$(client_count)" -eq "$1" ]; }
 # The window's outer frame, 369,133 397x438, and a little around it.
 shoot() { sleep 0.5; import -window root -crop 413x454+361+125 +repage "$out/$1"; }

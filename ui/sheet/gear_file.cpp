@@ -7,7 +7,9 @@
 #include <QJsonValue>
 #include <QSaveFile>
 
+#include "calc/inspection.h"
 #include "gear_inspection.h"
+#include "number_strings.h"
 
 namespace overpin {
 namespace {
@@ -17,9 +19,57 @@ QString KeyOf(GearField field) {
   return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
 }
 
+const QString kSeparatorKey = QStringLiteral("decimal_separator");
+
+// How numbers are written: the decimal separator and the pins list's.
+struct NumberForm {
+  QString decimal;
+  QString list;
+};
+
+NumberForm FormOf(char32_t decimalSeparator) {
+  return {CharacterString(decimalSeparator), CharacterString(PinsListSeparator(decimalSeparator))};
+}
+
+// text rewritten from one form into the other, both separators at once;
+// one holding a separator of `to` that `from` does not use is no number in
+// `from` and is kept as typed.
+QString InForm(const QString& text, const NumberForm& from, const NumberForm& to) {
+  if (from.decimal == to.decimal) return text;
+  for (const QString& separator : {to.decimal, to.list}) {
+    if (separator != from.decimal && separator != from.list && text.contains(separator)) {
+      return text;
+    }
+  }
+  QString converted;
+  for (const QChar character : text) {
+    const QString one(character);
+    converted += one == from.decimal ? to.decimal : one == from.list ? to.list : one;
+  }
+  return converted;
+}
+
+GearTexts TextsInForm(const GearTexts& texts, const NumberForm& from, const NumberForm& to) {
+  GearTexts converted;
+  for (const GearField field : kGearFields) converted[field] = InForm(texts[field], from, to);
+  return converted;
+}
+
+// The form a file was written in: its own word, or for an older file
+// without one, a comma in a number or a semicolon in the pins list.
+NumberForm FileForm(const QJsonObject& object, const GearTexts& texts) {
+  const QString stated = object.value(kSeparatorKey).toString();
+  if (stated.size() == 1) return FormOf(stated.front().unicode());
+  bool comma = texts[GearField::Pins].contains(QLatin1Char(';'));
+  for (const GearField field : kGearFields) {
+    if (field != GearField::Pins) comma = comma || texts[field].contains(QLatin1Char(','));
+  }
+  return FormOf(comma ? U',' : U'.');
+}
+
 }  // namespace
 
-GearFileReading GearTextsFromJson(const QByteArray& json) {
+GearFileReading GearTextsFromJson(const QByteArray& json, char32_t decimalSeparator) {
   QJsonParseError parseError;
   const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
   if (parseError.error != QJsonParseError::NoError) {
@@ -44,10 +94,10 @@ GearFileReading GearTextsFromJson(const QByteArray& json) {
   if (!texts[GearField::Module].isEmpty() && !texts[GearField::DiametralPitch].isEmpty()) {
     return GearFileFailure{GearFileProblem::ModuleAndPitch, {}};
   }
-  return texts;
+  return TextsInForm(texts, FileForm(object, texts), FormOf(decimalSeparator));
 }
 
-GearFileReading ReadGearFile(const QString& path) {
+GearFileReading ReadGearFile(const QString& path, char32_t decimalSeparator) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     return GearFileFailure{GearFileProblem::CannotRead, file.errorString()};
@@ -59,19 +109,23 @@ GearFileReading ReadGearFile(const QString& path) {
     return GearFileFailure{GearFileProblem::CannotRead, file.errorString()};
   }
   if (json.size() > kGearFileMaxBytes) return GearFileFailure{GearFileProblem::TooLarge, {}};
-  return GearTextsFromJson(json);
+  return GearTextsFromJson(json, decimalSeparator);
 }
 
-QByteArray GearTextsToJson(const GearTexts& texts) {
+QByteArray GearTextsToJson(const GearTexts& texts, char32_t decimalSeparator) {
+  const NumberForm fileForm = FormOf(U'.');
+  const GearTexts written = TextsInForm(texts, FormOf(decimalSeparator), fileForm);
   QJsonObject object;
-  for (const GearField field : kGearFields) object.insert(KeyOf(field), texts[field]);
+  for (const GearField field : kGearFields) object.insert(KeyOf(field), written[field]);
+  object.insert(kSeparatorKey, fileForm.decimal);
   return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
-std::optional<QString> WriteGearFile(const QString& path, const GearTexts& texts) {
+std::optional<QString> WriteGearFile(const QString& path, const GearTexts& texts,
+                                     char32_t decimalSeparator) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  const QByteArray json = GearTextsToJson(texts);
+  const QByteArray json = GearTextsToJson(texts, decimalSeparator);
   if (file.write(json) != json.size()) {
     QString reason = file.errorString();
     file.cancelWriting();

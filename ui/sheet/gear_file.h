@@ -13,8 +13,17 @@ namespace overpin {
 // whose values are the texts as typed, e.g.
 //   {"teeth": "20", "module": "2", "pressure_angle": "20",
 //    "helix_angle": "0", "shift": "0", "pin_diameter": "3.5"}
-// A missing key is an empty field; keys of no field are ignored. Texts are
-// kept as they are, decimal separator included.
+// A missing key is an empty field; keys of no field are ignored.
+//
+// The file gives the same gear in every region: numbers are written with
+// "." and pins lists with ",", whatever the region's separator, and the
+// file says so with "decimal_separator": ".". On reading they are put back
+// into the region's form ("0.4" reads "0,4" under a comma region, "3, 3.5"
+// reads "3; 3,5"). A file without that key, written before it existed
+// under a comma region, is known by a "," in a number or a ";" in its
+// pins list and read the same way. A text holding the other form's
+// separator (a "." typed under a comma region) is no number in either form
+// and is kept as typed, so it stays marked.
 
 // Why a file is not read as a gear file.
 enum class GearFileProblem {
@@ -42,18 +51,21 @@ inline constexpr qsizetype kGearTextMaxLength = 32767;
 
 using GearFileReading = std::variant<GearTexts, GearFileFailure>;
 
-// The texts of a gear file's contents. Never throws.
-GearFileReading GearTextsFromJson(const QByteArray& json);
+// The texts of a gear file's contents in the form of decimalSeparator.
+// Never throws.
+GearFileReading GearTextsFromJson(const QByteArray& json, char32_t decimalSeparator = U'.');
 
 // Reads the file at path; at most kGearFileMaxBytes are accepted.
-GearFileReading ReadGearFile(const QString& path);
+GearFileReading ReadGearFile(const QString& path, char32_t decimalSeparator = U'.');
 
-// The gear file of texts: every key, empty texts as "", indented.
-QByteArray GearTextsToJson(const GearTexts& texts);
+// The gear file of texts typed with decimalSeparator: every key, empty
+// texts as "", numbers with ".", indented.
+QByteArray GearTextsToJson(const GearTexts& texts, char32_t decimalSeparator = U'.');
 
 // Writes texts to path through a temporary file that replaces path only
 // when everything was written, so a failed save leaves the old file whole.
 // Returns the system's reason on failure, nothing on success.
-std::optional<QString> WriteGearFile(const QString& path, const GearTexts& texts);
+std::optional<QString> WriteGearFile(const QString& path, const GearTexts& texts,
+                                     char32_t decimalSeparator = U'.');
 
 }  // namespace overpin

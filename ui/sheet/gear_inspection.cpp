@@ -4,32 +4,33 @@
 #include <array>
 #include <string>
 
+#include "calc/inspection_fields.h"
+
 namespace overpin {
 namespace {
 
-// Each of the sheet's fields with the inspection's field and text it stands
-// for: the one place the two are tied together.
+// Each of the sheet's fields, in the window's order, with the inspection's
+// field it stands for; its key and text come from the library's table.
 struct FieldLink {
   GearField gear;
   InspectionField inspection;
-  std::string InspectionTexts::*text;
 };
 
 constexpr std::array<FieldLink, kGearFieldCount> kLinks = {{
-    {GearField::Teeth, InspectionField::Teeth, &InspectionTexts::teeth},
-    {GearField::Module, InspectionField::Module, &InspectionTexts::module},
-    {GearField::DiametralPitch, InspectionField::DiametralPitch, &InspectionTexts::diametralPitch},
-    {GearField::PressureAngle, InspectionField::PressureAngle, &InspectionTexts::pressureAngle},
-    {GearField::HelixAngle, InspectionField::HelixAngle, &InspectionTexts::helixAngle},
-    {GearField::Shift, InspectionField::Shift, &InspectionTexts::shift},
-    {GearField::TipDiameter, InspectionField::TipDiameter, &InspectionTexts::tipDiameter},
-    {GearField::RootDiameter, InspectionField::RootDiameter, &InspectionTexts::rootDiameter},
-    {GearField::FaceWidth, InspectionField::FaceWidth, &InspectionTexts::faceWidth},
-    {GearField::PinDiameter, InspectionField::PinDiameter, &InspectionTexts::pinDiameter},
-    {GearField::Pins, InspectionField::Pins, &InspectionTexts::pins},
-    {GearField::SpanTeeth, InspectionField::SpanTeeth, &InspectionTexts::spanTeeth},
-    {GearField::UpperAllowance, InspectionField::UpperAllowance, &InspectionTexts::upperAllowance},
-    {GearField::LowerAllowance, InspectionField::LowerAllowance, &InspectionTexts::lowerAllowance},
+    {GearField::Teeth, InspectionField::Teeth},
+    {GearField::Module, InspectionField::Module},
+    {GearField::DiametralPitch, InspectionField::DiametralPitch},
+    {GearField::PressureAngle, InspectionField::PressureAngle},
+    {GearField::HelixAngle, InspectionField::HelixAngle},
+    {GearField::Shift, InspectionField::Shift},
+    {GearField::TipDiameter, InspectionField::TipDiameter},
+    {GearField::RootDiameter, InspectionField::RootDiameter},
+    {GearField::FaceWidth, InspectionField::FaceWidth},
+    {GearField::PinDiameter, InspectionField::PinDiameter},
+    {GearField::Pins, InspectionField::Pins},
+    {GearField::SpanTeeth, InspectionField::SpanTeeth},
+    {GearField::UpperAllowance, InspectionField::UpperAllowance},
+    {GearField::LowerAllowance, InspectionField::LowerAllowance},
 }};
 
 constexpr bool FollowsGearFieldOrder() {
@@ -43,21 +44,27 @@ static_assert(FollowsGearFieldOrder());
 
 const FieldLink& LinkOf(GearField field) { return kLinks[static_cast<std::size_t>(field)]; }
 
+const InspectionFieldInfo& InfoOf(const FieldLink& link) {
+  return kInspectionFields[InspectionFieldIndex(link.inspection)];
+}
+
 }  // namespace
 
-std::string_view GearFieldKey(GearField field) {
-  return InspectionFieldKey(LinkOf(field).inspection);
-}
+std::string_view GearFieldKey(GearField field) { return InfoOf(LinkOf(field)).key; }
 
 InspectionTexts InspectionTextsOf(const GearTexts& texts) {
   InspectionTexts inspection;
-  for (const FieldLink& link : kLinks) inspection.*link.text = texts[link.gear].toStdString();
+  for (const FieldLink& link : kLinks) {
+    inspection.*InfoOf(link).text = texts[link.gear].toStdString();
+  }
   return inspection;
 }
 
 GearTexts GearTextsOf(const InspectionTexts& texts) {
   GearTexts gear;
-  for (const FieldLink& link : kLinks) gear[link.gear] = QString::fromStdString(texts.*link.text);
+  for (const FieldLink& link : kLinks) {
+    gear[link.gear] = QString::fromStdString(texts.*InfoOf(link).text);
+  }
   return gear;
 }
 

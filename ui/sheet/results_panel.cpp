@@ -11,32 +11,62 @@
 #include <optional>
 #include <string>
 
-#include "calc/calculation_request.h"
+#include "number_strings.h"
 #include "sheet_words.h"
 
 namespace overpin {
 namespace {
 
 // The readings table: one row per reading, by nominal, max and min; a
-// reading without limits has none.
+// reading without limits has none. Each row's caption stands beside its
+// keys, so a row and its words cannot drift apart.
 struct ReadingRow {
   const char* nominal;
   const char* max;
   const char* min;
+  const char* caption;
+  const char* internalCaption;  // for an internal gear, where it differs
 };
 const ReadingRow kReadingRows[] = {
-    {"tooth_thickness", "tooth_thickness_max", "tooth_thickness_min"},
-    {"measurement", "measurement_max", "measurement_min"},
-    {"span", "span_max", "span_min"},
-    {"chordal_thickness", "chordal_thickness_max", "chordal_thickness_min"},
-    {"constant_chord", nullptr, nullptr},
+    {"tooth_thickness", "tooth_thickness_max", "tooth_thickness_min",
+     QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Tooth thickness sₙ"), nullptr},
+    {"measurement", "measurement_max", "measurement_min",
+     QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Over pins M"),
+     QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Between pins M")},
+    {"span", "span_max", "span_min", QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Span Wₖ"),
+     nullptr},
+    {"chordal_thickness", "chordal_thickness_max", "chordal_thickness_min",
+     QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Chordal thickness"), nullptr},
+    {"constant_chord", nullptr, nullptr,
+     QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Constant chord"), nullptr},
 };
 
-const char* const kDetails[] = {
-    "pin_diameter",          "ideal_pin_diameter", "pin_contact_diameter",  "span_teeth",
-    "span_contact_diameter", "chordal_height",     "constant_chord_height", "reference_diameter",
-    "base_diameter",         "tip_diameter",       "root_diameter",
+const char* const kReadingColumns[] = {
+    QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Nominal"),
+    QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Max"),
+    QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Min"),
 };
+
+struct DetailRow {
+  const char* key;
+  const char* caption;
+};
+const DetailRow kDetails[] = {
+    {"pin_diameter", QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Pin or ball used")},
+    {"ideal_pin_diameter", QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Ideal pin or ball")},
+    {"pin_contact_diameter", QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Pin contact diameter")},
+    {"span_teeth", QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Span teeth k")},
+    {"span_contact_diameter", QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Span contact diameter")},
+    {"chordal_height", QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Chordal height")},
+    {"constant_chord_height", QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Constant chord height")},
+    {"reference_diameter", QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Reference diameter")},
+    {"base_diameter", QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Base diameter")},
+    {"tip_diameter", QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Tip diameter")},
+    {"root_diameter", QT_TRANSLATE_NOOP("overpin::ResultsPanel", "Root diameter")},
+};
+
+// What a cell shows for a value the library could not compute.
+const QString kNotComputed = QStringLiteral("—");
 
 QLabel* PlainLabel(QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -44,21 +74,11 @@ QLabel* PlainLabel(QWidget* parent) {
   return label;
 }
 
-QString ValueText(const std::optional<double>& value, char32_t decimalSeparator) {
-  return value ? QString::fromStdString(FormatResultText(*value, decimalSeparator)) : QString();
+QString ValueText(const InspectionResultValue& value, char32_t decimalSeparator) {
+  return value.value ? ResultString(*value.value, value.precision, decimalSeparator) : QString();
 }
 
 }  // namespace
-
-QString ReadingsText(const InspectionResult& result, char32_t decimalSeparator) {
-  QString text;
-  for (const InspectionResultValue& value : InspectionResultValues(result)) {
-    if (!value.value) continue;
-    text += QLatin1StringView(value.key) + QStringLiteral(": ") +
-            ValueText(value.value, decimalSeparator) + QLatin1Char('\n');
-  }
-  return text;
-}
 
 ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("results"));
@@ -75,6 +95,7 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
   reason_ = PlainLabel(this);
   reason_->setObjectName(QStringLiteral("reason"));
   reason_->setWordWrap(true);
+  reason_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   reasonRow->addWidget(reasonIcon_, 0, Qt::AlignTop);
   reasonRow->addWidget(reason_, 1);
   rows->addLayout(reasonRow);
@@ -102,7 +123,7 @@ QGroupBox* ResultsPanel::MakeReadings() {
   readings_ = new QGroupBox(this);
   readings_->setObjectName(QStringLiteral("readings"));
   auto* grid = new QGridLayout(readings_);
-  for (int column = 1; column <= 3; ++column) {
+  for (int column = 1; column <= static_cast<int>(std::size(kReadingColumns)); ++column) {
     QLabel* caption = PlainLabel(readings_);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     columnCaptions_.push_back(caption);
@@ -119,6 +140,12 @@ QGroupBox* ResultsPanel::MakeReadings() {
     ++row;
   }
   grid->setColumnStretch(0, 1);
+  // Which limit is which, where the table alone could mislead.
+  notes_ = PlainLabel(readings_);
+  notes_->setObjectName(QStringLiteral("reading_notes"));
+  notes_->setWordWrap(true);
+  notes_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  grid->addWidget(notes_, row, 0, 1, 4);
   return readings_;
 }
 
@@ -126,56 +153,83 @@ QGroupBox* ResultsPanel::MakeDetails() {
   details_ = new QGroupBox(this);
   details_->setObjectName(QStringLiteral("details"));
   auto* form = new QFormLayout(details_);
-  for (const char* key : kDetails) {
+  for (const DetailRow& detail : kDetails) {
     QLabel* caption = PlainLabel(details_);
     detailCaptions_.push_back(caption);
-    form->addRow(caption, AddValue(details_, key));
+    form->addRow(caption, AddValue(details_, detail.key));
   }
   return details_;
 }
 
 void ResultsPanel::Retranslate(bool inches) {
+  inches_ = inches;
   const QString unit = inches ? tr("in") : tr("mm");
   readings_->setTitle(tr("Readings (%1)").arg(unit));
   details_->setTitle(tr("Pin, circles and heights (%1)").arg(unit));
-  const QString columns[] = {tr("Nominal"), tr("Max"), tr("Min")};
-  const QString rows[] = {tr("Tooth thickness sₙ"), tr("Over pins M"), tr("Span Wₖ"),
-                          tr("Chordal thickness"), tr("Constant chord")};
-  const QString details[] = {
-      tr("Pin or ball used"),      tr("Ideal pin or ball"),     tr("Pin contact diameter"),
-      tr("Span teeth k"),          tr("Span contact diameter"), tr("Chordal height"),
-      tr("Constant chord height"), tr("Reference diameter"),    tr("Base diameter"),
-      tr("Tip diameter"),          tr("Root diameter"),
-  };
-  for (std::size_t i = 0; i < columnCaptions_.size(); ++i) columnCaptions_[i]->setText(columns[i]);
-  for (std::size_t i = 0; i < rowCaptions_.size(); ++i) rowCaptions_[i]->setText(rows[i]);
-  for (std::size_t i = 0; i < detailCaptions_.size(); ++i) detailCaptions_[i]->setText(details[i]);
-  std::size_t row = 0;
-  for (const ReadingRow& reading : kReadingRows) {
-    const char* const keys[] = {reading.nominal, reading.max, reading.min};
-    for (std::size_t column = 0; column < 3; ++column) {
-      if (keys[column] == nullptr) continue;
-      findChild<QLabel*>(QString::fromLatin1(keys[column]))
-          ->setAccessibleName(rows[row] + QLatin1Char(' ') + columns[column]);
-    }
-    ++row;
+  for (std::size_t column = 0; column < std::size(kReadingColumns); ++column) {
+    columnCaptions_[column]->setText(tr(kReadingColumns[column]));
   }
-  for (std::size_t i = 0; i < std::size(kDetails); ++i) {
-    findChild<QLabel*>(QString::fromLatin1(kDetails[i]))->setAccessibleName(details[i]);
+  for (std::size_t row = 0; row < std::size(kReadingRows); ++row) {
+    const ReadingRow& reading = kReadingRows[row];
+    const char* caption =
+        internalGear_ && reading.internalCaption ? reading.internalCaption : reading.caption;
+    rowCaptions_[row]->setText(tr(caption));
+    const char* const keys[] = {reading.nominal, reading.max, reading.min};
+    for (std::size_t column = 0; column < std::size(keys); ++column) {
+      if (keys[column] == nullptr) continue;
+      LabelOf(keys[column])
+          ->setAccessibleName(tr(caption) + QLatin1Char(' ') + tr(kReadingColumns[column]));
+    }
+  }
+  for (std::size_t row = 0; row < std::size(kDetails); ++row) {
+    detailCaptions_[row]->setText(tr(kDetails[row].caption));
+    LabelOf(kDetails[row].key)->setAccessibleName(tr(kDetails[row].caption));
   }
 }
 
-void ResultsPanel::SetValue(std::string_view key, const QString& text) {
+QString ResultsPanel::CaptionOf(std::string_view key) const {
+  const QLabel* label = LabelOf(key);
+  return label ? label->accessibleName()
+               : QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+}
+
+QLabel* ResultsPanel::LabelOf(std::string_view key) const {
   for (const Value& value : values_) {
-    // An unchanged text is not set again, which would lay the label out anew.
-    if (value.key == key && value.label->text() != text) value.label->setText(text);
+    if (value.key == key) return value.label;
   }
+  return nullptr;
+}
+
+void ResultsPanel::SetValue(QLabel& label, const QString& text) {
+  // An unchanged text is not set again, which would lay the label out anew.
+  if (label.text() == text) return;
+  label.setText(text);
+  // A screen reader reads the caption as the name and the number as the
+  // description; an empty cell says so.
+  label.setAccessibleDescription(text.isEmpty() ? tr("no value") : text);
 }
 
 void ResultsPanel::ShowResult(const InspectionResult& result, char32_t decimalSeparator) {
   for (const InspectionResultValue& value : InspectionResultValues(result)) {
-    SetValue(value.key, ValueText(value.value, decimalSeparator));
+    if (QLabel* label = LabelOf(value.key)) {
+      SetValue(*label, ValueText(value, decimalSeparator));
+    }
   }
+  if (internalGear_ != result.geometry.internalGear) {
+    internalGear_ = result.geometry.internalGear;
+    Retranslate(inches_);
+  }
+  // A value the library could not give is marked in its cell; the notes
+  // say which allowance failed and why.
+  QStringList notes;
+  for (const UnavailableValue& missing : result.unavailable) {
+    if (QLabel* label = LabelOf(missing.key)) {
+      label->setText(kNotComputed);
+      label->setAccessibleDescription(tr("not computed"));
+    }
+    notes.append(SheetWords::UnavailableText(CaptionOf(missing.key), missing, decimalSeparator));
+  }
+  ShowNotes(notes + SheetWords::ReadingNotes(result));
   std::vector<QString> sentences;
   for (const InspectionCheck check : result.warnings)
     sentences.push_back(SheetWords::CheckText(check));
@@ -186,13 +240,23 @@ void ResultsPanel::ShowResult(const InspectionResult& result, char32_t decimalSe
 }
 
 void ResultsPanel::ShowNoResult(Reason reason, const QString& sentence) {
-  for (const Value& value : values_) value.label->clear();
+  for (const Value& value : values_) SetValue(*value.label, QString());
   ShowWarnings({});
+  ShowNotes({});
   reason_->setText(sentence);
   reason_->setVisible(reason != Reason::AtInput);
   // A form not yet filled in is no fault: its hint goes without an icon.
   reasonIcon_->setVisible(reason == Reason::Failure);
   if (reason == Reason::Failure) reasonIcon_->setPixmap(Icon(QStyle::SP_MessageBoxCritical));
+}
+
+void ResultsPanel::ShowNotes(const QStringList& notes) {
+  const QString text = notes.join(QLatin1Char('\n'));
+  if (notes_->text() == text) return;
+  notes_->setText(text);
+  notes_->setAccessibleName(tr("Notes on the readings"));
+  notes_->setAccessibleDescription(text);
+  notes_->setVisible(!notes.isEmpty());
 }
 
 const QPixmap& ResultsPanel::Icon(QStyle::StandardPixmap icon) {
@@ -226,8 +290,11 @@ void ResultsPanel::ShowWarnings(const std::vector<QString>& sentences) {
     QLabel* text = PlainLabel(warnings_);
     text->setObjectName(QStringLiteral("warning"));
     text->setWordWrap(true);
+    // The sentence wraps to the panel's width and never widens it.
+    text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     text->setText(sentence);
     text->setAccessibleName(tr("Warning"));
+    text->setAccessibleDescription(sentence);
     row->addWidget(icon, 0, Qt::AlignTop);
     row->addWidget(text, 1);
     warningRows_->addLayout(row);

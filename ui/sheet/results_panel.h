@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QStyle>
 #include <QWidget>
 #include <map>
@@ -17,11 +18,6 @@ class QVBoxLayout;
 
 namespace overpin {
 
-// Every value of result as the command line prints it, one "key: value"
-// line each in the command line's order, values that do not exist left
-// out: "reference_diameter: 40\nbase_diameter: 37.5877\n..."
-QString ReadingsText(const InspectionResult& result, char32_t decimalSeparator);
-
 // The inspection's results: a table of the readings (tooth thickness, over
 // pins, span, chordal thickness, constant chord) by nominal, largest and
 // smallest acceptable value; beside it the pin, the circles and the heights;
@@ -30,8 +26,13 @@ QString ReadingsText(const InspectionResult& result, char32_t decimalSeparator);
 //
 // Each value is a plain-text label named by the command line's key of the
 // value ("measurement", "measurement_max", "pin_contact_diameter", ...) and
-// shows FormatResultText of the library's number, or nothing where the
-// library gives none. Its accessible name is its row's and column's caption.
+// shows ResultString of the library's number (four fixed decimals), or
+// nothing where the library gives none. Its accessible name is its row's and
+// column's caption, its accessible description the value shown. Below the
+// table, notes say which limit is which where the numbers alone could
+// mislead (an internal gear, a nominal outside its limits), and a value the
+// library could not compute shows "—" with a note on which allowance
+// failed and why.
 class ResultsPanel : public QWidget {
   Q_OBJECT
 
@@ -61,7 +62,10 @@ class ResultsPanel : public QWidget {
   QGroupBox* MakeReadings();
   QGroupBox* MakeDetails();
   QLabel* AddValue(QWidget* parent, const char* key);
-  void SetValue(std::string_view key, const QString& text);
+  QLabel* LabelOf(std::string_view key) const;
+  QString CaptionOf(std::string_view key) const;
+  void SetValue(QLabel& label, const QString& text);
+  void ShowNotes(const QStringList& notes);
   void ShowWarnings(const std::vector<QString>& sentences);
   const QPixmap& Icon(QStyle::StandardPixmap icon);
 
@@ -76,6 +80,9 @@ class ResultsPanel : public QWidget {
   std::vector<QString> shownWarnings_;
   QLabel* reasonIcon_ = nullptr;
   QLabel* reason_ = nullptr;
+  QLabel* notes_ = nullptr;
+  bool inches_ = false;
+  bool internalGear_ = false;
   std::map<QStyle::StandardPixmap, QPixmap> icons_;
 };
 

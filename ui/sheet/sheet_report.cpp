@@ -25,6 +25,12 @@ ReportContent SheetReport::Content(const QList<ReportField>& gearData,
   words.spanTeeth = tr("k = %1");
   words.chordalHeight = tr("height %1");
   content.measurements = ReportMeasurementsOf(result, words, decimalSeparator);
+  for (const UnavailableValue& missing : result.unavailable) {
+    const QString key =
+        QString::fromUtf8(missing.key.data(), static_cast<qsizetype>(missing.key.size()));
+    content.notes.append(SheetWords::UnavailableText(key, missing, decimalSeparator));
+  }
+  content.notes.append(SheetWords::ReadingNotes(result));
   content.warningsHeading = tr("Warnings");
   for (const InspectionCheck check : result.warnings) {
     content.warnings.append(SheetWords::CheckText(check));

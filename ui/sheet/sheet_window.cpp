@@ -23,7 +23,11 @@
 #include <QPalette>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -33,31 +37,29 @@
 #include <string>
 #include <variant>
 
-#include "calc/calculation_request.h"
+#include "cli/readings_text.h"
 #include "gear_captions.h"
 #include "gear_file.h"
 #include "gear_inspection.h"
+#include "number_strings.h"
 #include "regional/regional_separator.h"
 #include "results_panel.h"
 #include "setup_drawing.h"
+#include "sheet_memory.h"
 #include "sheet_report.h"
 #include "sheet_words.h"
+#include "unit_switch.h"
 
 namespace overpin {
 namespace {
 
-constexpr int kRecentFileCount = 8;
-
-const QString kRecentFilesKey = QStringLiteral("recentFiles");
-const QString kCurrentFileKey = QStringLiteral("lastInputs/file");
-const QString kModifiedKey = QStringLiteral("lastInputs/modified");
+constexpr int kMessageLines = 4;
+constexpr int kPlaceholderSpareCharacters = 3;
 
 QString KeyOf(GearField field) {
   const std::string_view key = GearFieldKey(field);
   return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
 }
-
-QString SettingsKeyOf(GearField field) { return QStringLiteral("lastInputs/") + KeyOf(field); }
 
 // Module and diametral pitch share one field; the unit box says which.
 GearField EditFieldOf(GearField field) {
@@ -82,20 +84,49 @@ QLabel* PlainLabel(QWidget* parent) {
 }  // namespace
 
 SheetWindow::SheetWindow(QSettings& settings, QWidget* parent)
-    : QMainWindow(parent), settings_(settings), decimalSeparator_(RegionalDecimalSeparator()) {
+    : QMainWindow(parent), memory_(settings), decimalSeparator_(RegionalDecimalSeparator()) {
   setObjectName(QStringLiteral("SheetWindow"));
-  auto* central = new QWidget(this);
+  // On a small or highly scaled screen the window scrolls rather than
+  // reaching past the screen's edge.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("sheet_scroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  // The first field, not the scrolling frame, has the focus at the start.
+  scroll->setFocusPolicy(Qt::NoFocus);
+  auto* central = new QWidget(scroll);
   auto* columns = new QHBoxLayout(central);
-  columns->addWidget(MakeInputs());
+  columns->addWidget(MakeInputs(), 0, Qt::AlignTop);
   columns->addWidget(MakeResults(), 1);
-  columns->setStretch(0, 0);
-  setCentralWidget(central);
+  scroll->setWidget(central);
+  setCentralWidget(scroll);
   storeTimer_.setSingleShot(true);
   storeTimer_.setInterval(std::chrono::seconds(1));
   connect(&storeTimer_, &QTimer::timeout, this, &SheetWindow::StoreLastInputs);
   MakeMenu();
   RetranslateCaptions();
   RestoreLastInputs();
+}
+
+void SheetWindow::showEvent(QShowEvent* event) {
+  // Qt would cut a window's first size to two thirds of the screen; the
+  // sheet takes what it needs, as far as the screen holds it, once its
+  // style has given every part its size.
+  if (!sized_) {
+    sized_ = true;
+    resize(sizeHint());
+  }
+  QMainWindow::showEvent(event);
+}
+
+QSize SheetWindow::sizeHint() const {
+  const auto* scroll = qobject_cast<const QScrollArea*>(centralWidget());
+  const QWidget* content = scroll->widget();
+  QSize wanted = content->sizeHint().expandedTo(content->minimumSizeHint());
+  wanted.rheight() += menuBar()->sizeHint().height();
+  // The title bar and the panel take part of the screen's free area.
+  const QSize room = screen()->availableGeometry().size() * 0.92;
+  return wanted.boundedTo(room);
 }
 
 SheetWindow::Input& SheetWindow::InputOf(GearField field) {
@@ -117,6 +148,24 @@ QWidget* SheetWindow::MakeInputs() {
   groups->addWidget(MakeGearGroup());
   groups->addWidget(MakeSetupGroup());
   groups->addWidget(MakeAllowanceGroup());
+  // One line below the fields says what is wrong with the marked one, so no
+  // field moves when a message comes or goes.
+  message_ = PlainLabel(inputs);
+  message_->setObjectName(QStringLiteral("input_message"));
+  message_->setWordWrap(true);
+  // The message quotes the typed text, which may be long and have no space
+  // to wrap at: it must not widen the window. Its lines are kept free
+  // whether a message is shown or not, so the form never jumps; what does
+  // not fit is cut off on the screen, the tool tip and the accessible
+  // description hold it all.
+  message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  message_->setFixedHeight(kMessageLines * message_->fontMetrics().lineSpacing());
+  message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QPalette warning = message_->palette();
+  warning.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
+  message_->setPalette(warning);
+  groups->addWidget(message_);
   groups->addStretch(1);
   return inputs;
 }
@@ -127,24 +176,10 @@ void SheetWindow::AddInput(QFormLayout& form, GearField field) {
   input.caption = PlainLabel(parent);
   input.edit = new QLineEdit(parent);
   input.edit->setObjectName(KeyOf(field));
+  // A field keeps its height and place when the form runs short of room.
+  input.edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   input.caption->setBuddy(input.edit);
-  input.message = PlainLabel(parent);
-  input.message->setObjectName(KeyOf(field) + QStringLiteral("_message"));
-  input.message->setWordWrap(true);
-  // The message quotes the typed text, which may be long and have no
-  // space to wrap at: it must not widen the window. What does not fit is
-  // cut off on the screen; the tool tip and the accessible text hold it all.
-  input.message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  input.message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  QPalette warning = input.message->palette();
-  warning.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
-  input.message->setPalette(warning);
-  input.message->hide();
-  auto* column = new QVBoxLayout;
-  column->setSpacing(1);
-  column->addWidget(input.edit);
-  column->addWidget(input.message);
-  form.addRow(input.caption, column);
+  form.addRow(input.caption, input.edit);
   connect(input.edit, &QLineEdit::textEdited, this, &SheetWindow::TextEdited);
 }
 
@@ -160,10 +195,7 @@ QWidget* SheetWindow::MakeGearGroup() {
   unitCaption->setObjectName(QStringLiteral("unit_caption"));
   unitCaption->setBuddy(unit_);
   form->addRow(unitCaption, unit_);
-  connect(unit_, &QComboBox::activated, this, [this] {
-    RetranslateCaptions();
-    TextEdited();
-  });
+  connect(unit_, &QComboBox::activated, this, &SheetWindow::UnitChosen);
   AddInput(*form, GearField::Module);
   InputOf(GearField::DiametralPitch) = InputOf(GearField::Module);
   for (const GearField field :
@@ -242,13 +274,26 @@ void SheetWindow::MakeMenu() {
   copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 }
 
+void SheetWindow::UnitChosen(int index) {
+  const bool inches = index == 1;
+  if (inches == inches_) return;
+  const GearTexts current = Texts();
+  // Switched back untouched, the texts are the ones typed, not a
+  // conversion of a conversion (3 mm would come back as 2.99999999999999).
+  const bool untouched = lastSwitch_ && lastSwitch_->converted == current;
+  const GearTexts converted =
+      untouched ? lastSwitch_->typed : TextsInOtherUnit(current, inches, decimalSeparator_);
+  lastSwitch_ = UnitSwitch{current, converted};
+  SetTextsInUnit(converted, inches);
+  TextEdited();
+}
+
 void SheetWindow::RetranslateCaptions() {
-  const bool inches = unit_->currentIndex() == 1;
+  const bool inches = inches_;
   const auto caption = [&](GearField field, const QString& text) {
     const Input& input = InputOf(field);
     input.caption->setText(text);
     input.edit->setAccessibleName(text);
-    input.message->setAccessibleName(text + QLatin1Char(' ') + tr("message"));
   };
   for (const GearField field : kGearFields) {
     if (field == GearField::DiametralPitch) continue;
@@ -261,12 +306,19 @@ void SheetWindow::RetranslateCaptions() {
   const QString unitCaption = tr("Unit");
   findChild<QLabel*>(QStringLiteral("unit_caption"))->setText(unitCaption);
   unit_->setAccessibleName(unitCaption);
+  // On Linux a combo box reads its choice as its name; the description and
+  // the caption it is labelled by say what the choice is.
+  unit_->setAccessibleDescription(unitCaption);
+  message_->setAccessibleName(tr("Input message"));
   AlignCaptions();
   findChild<QGroupBox*>(QStringLiteral("gear_group"))->setTitle(tr("Gear"));
   findChild<QGroupBox*>(QStringLiteral("setup_group"))->setTitle(tr("Measuring setup"));
   findChild<QGroupBox*>(QStringLiteral("allowance_group"))
       ->setTitle(tr("Tooth thickness allowances"));
   results_->Retranslate(inches);
+  // The platform learns the file itself (a proxy icon, the window list);
+  // the title names it beside what the window is, in the window's language.
+  setWindowFilePath(currentFile_);
   const QString name = currentFile_.isEmpty() ? tr("untitled") : QFileInfo(currentFile_).fileName();
   setWindowTitle(tr("Tooth thickness inspection") + QStringLiteral(" — ") + name +
                  QStringLiteral("[*]"));
@@ -299,15 +351,17 @@ GearTexts SheetWindow::Texts() const {
     if (field == GearField::Module || field == GearField::DiametralPitch) continue;
     texts[field] = InputOf(field).edit->text();
   }
-  const bool inches = unit_->currentIndex() == 1;
-  texts[inches ? GearField::DiametralPitch : GearField::Module] =
+  texts[inches_ ? GearField::DiametralPitch : GearField::Module] =
       InputOf(GearField::Module).edit->text();
   return texts;
 }
 
 void SheetWindow::SetTexts(const GearTexts& texts) {
-  const bool inches =
-      texts[GearField::Module].isEmpty() && !texts[GearField::DiametralPitch].isEmpty();
+  SetTextsInUnit(texts, GearCaptions::InInches(texts));
+}
+
+void SheetWindow::SetTextsInUnit(const GearTexts& texts, bool inches) {
+  inches_ = inches;
   unit_->setCurrentIndex(inches ? 1 : 0);
   for (const GearField field : kGearFields) {
     if (field == GearField::Module || field == GearField::DiametralPitch) continue;
@@ -334,6 +388,7 @@ void SheetWindow::Recompute() {
     const InspectionResult result = InspectFromTexts(InspectionTextsOf(texts), decimalSeparator_);
     results_->ShowResult(result, decimalSeparator_);
     ShowDefaults(&result);
+    MarkRefusedInput(result);
     result_ = result;
     drawing_->ShowResult(&*result_, decimalSeparator_);
     return;
@@ -349,6 +404,18 @@ void SheetWindow::Recompute() {
   drawing_->ShowResult(nullptr, decimalSeparator_);
 }
 
+// An input the library set aside while the rest stands (span teeth it
+// cannot use) is marked like a bad text; a limit that cannot be computed is
+// no fault of its allowance's text and is explained beside the readings.
+void SheetWindow::MarkRefusedInput(const InspectionResult& result) {
+  for (const UnavailableValue& missing : result.unavailable) {
+    const std::optional<GearField> field = GearFieldOf(missing.cause.Field());
+    if (!field || missing.cause.Problem() == InspectionProblem::Arithmetic) continue;
+    MarkField(*field, SheetWords::FailureText(missing.cause, decimalSeparator_));
+    return;
+  }
+}
+
 void SheetWindow::ShowFailure(const GearTexts& texts, const InspectionFailure& failure) {
   ShowDefaults(nullptr);
   const std::optional<GearField> field = GearFieldOf(failure.Field());
@@ -359,17 +426,19 @@ void SheetWindow::ShowFailure(const GearTexts& texts, const InspectionFailure& f
     results_->ShowNoResult(ResultsPanel::Reason::Incomplete,
                            tr("To see the readings, fill in: %1").arg(CaptionOf(*field)));
   } else {
-    MarkField(*field, SheetWords::FailureText(failure, decimalSeparator_));
+    MarkField(*field, SheetWords::FailureText(failure, decimalSeparator_, texts[*field]));
     results_->ShowNoResult(ResultsPanel::Reason::AtInput, QString());
   }
 }
 
 void SheetWindow::ShowDefaults(const InspectionResult* result) {
-  const auto number = [this](double value) {
-    return QString::fromStdString(FormatResultText(value, decimalSeparator_));
-  };
+  const auto number = [this](double value) { return LengthString(value, decimalSeparator_); };
   const auto placeholder = [this](GearField field, const QString& text) {
-    InputOf(field).edit->setPlaceholderText(text);
+    QLineEdit* edit = InputOf(field).edit;
+    edit->setPlaceholderText(text);
+    // A screen reader does not read the grey text: the description holds
+    // what an empty field stands for (the ideal ball in force, ...).
+    edit->setAccessibleDescription(text);
   };
   placeholder(GearField::TipDiameter,
               result ? tr("default %1").arg(number(result->tipDiameter)) : tr("default"));
@@ -398,6 +467,31 @@ void SheetWindow::ShowDefaults(const InspectionResult* result) {
   placeholder(GearField::FaceWidth, tr("optional"));
   placeholder(GearField::UpperAllowance, tr("none"));
   placeholder(GearField::LowerAllowance, tr("none"));
+  FitPlaceholders();
+}
+
+// The fields share one column; it is as wide as the longest grey text, so
+// no placeholder is cut to "default …".
+void SheetWindow::FitPlaceholders() {
+  int width = 0;
+  for (const Input& input : inputs_) {
+    // The text's width with the frame and margins the style puts round it,
+    // and a few characters to spare: glyphs from a fallback font (Chinese)
+    // can measure narrower than they are drawn at a scaled density.
+    QStyleOptionFrame frame;
+    frame.initFrom(input.edit);
+    const QFontMetrics metrics = input.edit->fontMetrics();
+    const QSize text(metrics.horizontalAdvance(input.edit->placeholderText()) +
+                         kPlaceholderSpareCharacters * metrics.averageCharWidth(),
+                     input.edit->sizeHint().height());
+    width = std::max(width, input.edit->style()
+                                ->sizeFromContents(QStyle::CT_LineEdit, &frame, text, input.edit)
+                                .width());
+  }
+  // Only ever wider, so the fields do not move as the texts come and go.
+  for (const Input& input : inputs_) {
+    input.edit->setMinimumWidth(std::max(width, input.edit->minimumWidth()));
+  }
 }
 
 QString SheetWindow::CaptionOf(GearField field) const {
@@ -408,9 +502,10 @@ void SheetWindow::ClearMark() {
   if (!marked_) return;
   const Input& input = InputOf(*marked_);
   input.edit->setPalette(QPalette());
-  input.message->clear();
-  input.message->setToolTip(QString());
-  input.message->hide();
+  input.edit->setToolTip(QString());
+  message_->clear();
+  message_->setToolTip(QString());
+  message_->setAccessibleDescription(QString());
   marked_.reset();
 }
 
@@ -420,28 +515,41 @@ void SheetWindow::MarkField(GearField field, const QString& message) {
   QPalette marked = input.edit->palette();
   marked.setColor(QPalette::Base, QColor(0xff, 0xe4, 0xe1));
   input.edit->setPalette(marked);
-  input.message->setText(message);
-  input.message->setToolTip(message);
-  input.message->show();
+  input.edit->setToolTip(message);
+  // The line below the fields names the field, which may be far above it.
+  const QString named = tr("%1: %2").arg(input.caption->text(), message);
+  message_->setText(named);
+  message_->setToolTip(named);
+  message_->setAccessibleDescription(named);
+}
+
+int SheetWindow::Ask(QMessageBox::Icon icon, const QString& text,
+                     QMessageBox::StandardButtons buttons,
+                     QMessageBox::StandardButton defaultButton) {
+  // Plain text: the sentences quote paths and typed texts, never markup.
+  QMessageBox box(icon, tr("Tooth thickness inspection"), text, buttons, this);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(defaultButton);
+  return box.exec();
+}
+
+void SheetWindow::Tell(QMessageBox::Icon icon, const QString& text) {
+  Ask(icon, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool SheetWindow::HasReadings() {
   if (result_) return true;
-  QMessageBox box(QMessageBox::Information, tr("Tooth thickness inspection"),
-                  tr("There are no readings yet: the inputs are incomplete or wrong."),
-                  QMessageBox::Ok, this);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  Tell(QMessageBox::Information,
+       tr("There are no readings yet: the inputs are incomplete or wrong."));
   return false;
 }
 
 void SheetWindow::CopyReadings() {
   if (!HasReadings()) return;
-  QString text = ReadingsText(*result_, decimalSeparator_);
-  for (const InspectionCheck check : result_->warnings) {
-    text += QStringLiteral("warning: ") + SheetWords::CheckText(check) + QLatin1Char('\n');
-  }
-  QGuiApplication::clipboard()->setText(text);
+  // The lines `overpin-cli --inspect` prints, so a pasted copy and a
+  // logged run read alike.
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(cli::ReadingsText(*result_, decimalSeparator_)));
 }
 
 void SheetWindow::ExportReport() {
@@ -464,10 +572,7 @@ bool SheetWindow::ExportReportTo(const QString& path) {
       GearCaptions::GearData(Texts()), *result_, decimalSeparator_, QDateTime::currentDateTime());
   QString error;
   if (WriteInspectionReport(path, content, &error)) return true;
-  QMessageBox box(QMessageBox::Critical, tr("Tooth thickness inspection"),
-                  tr("The report %1 was not written: %2").arg(path, error), QMessageBox::Ok, this);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  Tell(QMessageBox::Critical, tr("The report %1 was not written: %2").arg(path, error));
   return false;
 }
 
@@ -492,12 +597,8 @@ bool SheetWindow::PrintReportOn(QPrinter& printer) {
     printed = painter.end();
   }
   if (printed) return true;
-  QMessageBox box(QMessageBox::Critical, tr("Tooth thickness inspection"),
-                  tr("The report was not printed: the printer %1 did not accept it.")
-                      .arg(printer.printerName()),
-                  QMessageBox::Ok, this);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  Tell(QMessageBox::Critical, tr("The report was not printed: the printer %1 did not accept it.")
+                                  .arg(printer.printerName()));
   return false;
 }
 
@@ -517,7 +618,7 @@ void SheetWindow::OpenWithDialog() {
 
 bool SheetWindow::OpenFile(const QString& path) {
   if (!MaybeKeepChanges()) return false;
-  const GearFileReading reading = ReadGearFile(path);
+  const GearFileReading reading = ReadGearFile(path, decimalSeparator_);
   if (const auto* failure = std::get_if<GearFileFailure>(&reading)) {
     ShowFileProblem(path, SheetWords::GearFileProblemText(*failure));
     return false;
@@ -542,12 +643,8 @@ bool SheetWindow::SaveAsWithDialog() {
 }
 
 bool SheetWindow::SaveFile(const QString& path) {
-  if (const auto reason = WriteGearFile(path, Texts())) {
-    QMessageBox box(QMessageBox::Critical, tr("Tooth thickness inspection"),
-                    tr("The gear file %1 was not saved: %2").arg(path, *reason), QMessageBox::Ok,
-                    this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+  if (const auto reason = WriteGearFile(path, Texts(), decimalSeparator_)) {
+    Tell(QMessageBox::Critical, tr("The gear file %1 was not saved: %2").arg(path, *reason));
     return false;
   }
   SetCurrentFile(path);
@@ -556,20 +653,14 @@ bool SheetWindow::SaveFile(const QString& path) {
 }
 
 void SheetWindow::ShowFileProblem(const QString& path, const QString& reason) {
-  QMessageBox box(QMessageBox::Warning, tr("Tooth thickness inspection"),
-                  tr("%1 was not opened: %2").arg(path, reason), QMessageBox::Ok, this);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  Tell(QMessageBox::Warning, tr("%1 was not opened: %2").arg(path, reason));
 }
 
 bool SheetWindow::MaybeKeepChanges() {
   if (!isWindowModified()) return true;
-  QMessageBox box(QMessageBox::Question, tr("Tooth thickness inspection"),
-                  tr("The inputs have changed since they were last saved. Save them?"),
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-  box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(QMessageBox::Save);
-  switch (box.exec()) {
+  switch (Ask(QMessageBox::Question,
+              tr("The inputs have changed since they were last saved. Save them?"),
+              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
     case QMessageBox::Save:
       return Save();
     case QMessageBox::Discard:
@@ -587,18 +678,13 @@ void SheetWindow::SetCurrentFile(const QString& path) {
 }
 
 void SheetWindow::AddRecentFile(const QString& path) {
-  const QString absolute = QFileInfo(path).absoluteFilePath();
-  QStringList recent = settings_.value(kRecentFilesKey).toStringList();
-  recent.removeAll(absolute);
-  recent.prepend(absolute);
-  while (recent.size() > kRecentFileCount) recent.removeLast();
-  settings_.setValue(kRecentFilesKey, recent);
+  memory_.AddRecentFile(path);
   RebuildRecentMenu();
 }
 
 void SheetWindow::RebuildRecentMenu() {
   recentMenu_->clear();
-  const QStringList recent = settings_.value(kRecentFilesKey).toStringList();
+  const QStringList recent = memory_.RecentFiles();
   for (const QString& path : recent) {
     // An "&" in a menu text marks the shortcut letter; doubled it is shown.
     QString text = path;
@@ -610,20 +696,14 @@ void SheetWindow::RebuildRecentMenu() {
 
 void SheetWindow::StoreLastInputs() {
   storeTimer_.stop();
-  const GearTexts texts = Texts();
-  for (const GearField field : kGearFields) settings_.setValue(SettingsKeyOf(field), texts[field]);
-  settings_.setValue(kCurrentFileKey, currentFile_);
-  settings_.setValue(kModifiedKey, isWindowModified());
+  memory_.StoreLastInputs({Texts(), currentFile_, isWindowModified()});
 }
 
 void SheetWindow::RestoreLastInputs() {
-  GearTexts texts;
-  for (const GearField field : kGearFields) {
-    texts[field] = settings_.value(SettingsKeyOf(field)).toString();
-  }
-  currentFile_ = settings_.value(kCurrentFileKey).toString();
-  SetTexts(texts);
-  setWindowModified(settings_.value(kModifiedKey).toBool());
+  const LastInputs last = memory_.StoredLastInputs();
+  currentFile_ = last.file;
+  SetTexts(last.texts);
+  setWindowModified(last.modified);
   RetranslateCaptions();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -9,6 +10,7 @@
 
 #include "calc/inspection.h"
 #include "gear_texts.h"
+#include "sheet_memory.h"
 
 class QAction;
 class QCloseEvent;
@@ -20,6 +22,7 @@ class QLineEdit;
 class QMenu;
 class QPrinter;
 class QSettings;
+class QShowEvent;
 class QWidget;
 
 namespace overpin {
@@ -32,8 +35,8 @@ class SetupDrawingWidget;
 //
 // Every input's object name is its GearFieldKey ("teeth", "module", ...;
 // module and diametral pitch share the field "module" and the unit box
-// "unit"); each input has a label "<key>_message" beside it that shows,
-// as plain text, why its text was not accepted. Results are labels named
+// "unit"); an input whose text was not accepted is marked, and the label
+// "input_message" below the fields says, as plain text, which and why. Results are labels named
 // after the command line's keys ("measurement", "measurement_max", ...).
 // Every input and result carries its caption as its accessible name.
 //
@@ -56,7 +59,8 @@ class SheetWindow : public QMainWindow {
   GearTexts Texts() const;
 
   // Puts texts into the fields (the unit box follows which of module and
-  // diametral pitch holds a text) and recomputes.
+  // diametral pitch holds a text) and recomputes. Choosing the other unit
+  // in the box converts the typed lengths (TextsInOtherUnit).
   void SetTexts(const GearTexts& texts);
 
   // Opens a gear file after asking about unsaved changes. A file that is
@@ -80,15 +84,19 @@ class SheetWindow : public QMainWindow {
   // The file the texts were opened from or saved to last; empty if none.
   const QString& CurrentFile() const { return currentFile_; }
 
+  // What the sheet needs, but no more than the screen holds; the sheet
+  // scrolls when it is smaller.
+  QSize sizeHint() const override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   struct Input {
     QLabel* caption = nullptr;
     QLineEdit* edit = nullptr;
-    QLabel* message = nullptr;
   };
 
   Input& InputOf(GearField field);
@@ -100,6 +108,8 @@ class SheetWindow : public QMainWindow {
   void AddInput(QFormLayout& form, GearField field);
   QWidget* MakeResults();
   void MakeMenu();
+  void UnitChosen(int index);
+  void SetTextsInUnit(const GearTexts& texts, bool inches);
   void RetranslateCaptions();
   void AlignCaptions();
 
@@ -107,6 +117,8 @@ class SheetWindow : public QMainWindow {
   void Recompute();
   void ShowFailure(const GearTexts& texts, const InspectionFailure& failure);
   void ShowDefaults(const InspectionResult* result);
+  void MarkRefusedInput(const InspectionResult& result);
+  void FitPlaceholders();
   QString CaptionOf(GearField field) const;
   void ClearMark();
   void MarkField(GearField field, const QString& message);
@@ -115,6 +127,10 @@ class SheetWindow : public QMainWindow {
   void ExportReport();
   void PrintReport();
   bool HasReadings();
+  // The one way the sheet opens a box: plain text under the window's title.
+  int Ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+          QMessageBox::StandardButton defaultButton);
+  void Tell(QMessageBox::Icon icon, const QString& text);
 
   void NewSheet();
   void OpenWithDialog();
@@ -128,18 +144,27 @@ class SheetWindow : public QMainWindow {
   void RestoreLastInputs();
   void ShowFileProblem(const QString& path, const QString& reason);
 
-  QSettings& settings_;
+  SheetMemory memory_;
   char32_t decimalSeparator_;
   // By GearField; module and diametral pitch share one input.
   std::array<Input, kGearFieldCount> inputs_{};
   std::optional<GearField> marked_;  // the input marked as not accepted
+  QLabel* message_ = nullptr;        // why the marked input was not accepted
   QComboBox* unit_ = nullptr;
+  bool inches_ = false;  // the unit the fields' texts are in
+  // The texts before and after the last switch of the unit.
+  struct UnitSwitch {
+    GearTexts typed;
+    GearTexts converted;
+  };
+  std::optional<UnitSwitch> lastSwitch_;
   ResultsPanel* results_ = nullptr;
   SetupDrawingWidget* drawing_ = nullptr;
   std::optional<InspectionResult> result_;
   QMenu* recentMenu_ = nullptr;
   QString currentFile_;
   QTimer storeTimer_;
+  bool sized_ = false;  // given its first size
 };
 
 }  // namespace overpin

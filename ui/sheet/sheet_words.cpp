@@ -5,7 +5,8 @@
 #include <string>
 
 #include "calc/calc_failure.h"
-#include "calc/calculation_request.h"
+#include "calc/inspection_fields.h"
+#include "number_strings.h"
 
 namespace overpin {
 
@@ -38,10 +39,60 @@ QString SheetWords::GearFileProblemText(const GearFileFailure& failure) {
 namespace {
 
 QString Number(const std::optional<double>& value, char32_t decimalSeparator) {
-  return value ? QString::fromStdString(FormatResultText(*value, decimalSeparator)) : QString();
+  return value ? LimitString(*value, decimalSeparator) : QString();
+}
+
+// The text a conversion failure quotes: the calculator's message is the
+// text in apostrophes followed by a sentence that holds none, so the last
+// apostrophe closes the quote. For a pins list it is the failing item.
+QString QuotedText(const CalcFailure& failure) {
+  const QString message = QString::fromStdString(failure.Message());
+  const qsizetype close = message.lastIndexOf(QLatin1Char('\''));
+  if (!message.startsWith(QLatin1Char('\'')) || close < 1) return message;
+  return message.mid(1, close - 1);
+}
+
+bool IsIntegerField(InspectionField field) {
+  const InspectionFieldInfo* info = FindInspectionField(field);
+  return info && info->syntax == FieldSyntax::Integer;
 }
 
 }  // namespace
+
+QString SheetWords::NumberTextProblem(const InspectionFailure& failure, char32_t decimalSeparator,
+                                      const QString& typedText) {
+  const CalcFailure& calc = *failure.Calc();
+  // A text beyond the doubles' range is the one other way a number text fails.
+  if (calc.Kind() != FailureKind::EConvertError) {
+    return tr("'%1' is too large for a number.").arg(typedText);
+  }
+  const QString text = QuotedText(calc);
+  if (IsIntegerField(failure.Field())) return tr("'%1' is not a whole number.").arg(text);
+  // A point typed where the region writes a comma (or the other way round)
+  // is the likeliest slip; the hint names the separator this region reads.
+  const QChar point(U'.');
+  const QChar comma(U',');
+  const QChar typedInstead = decimalSeparator == U',' ? point : comma;
+  if (decimalSeparator < 0x10000 && text.contains(typedInstead)) {
+    return tr("'%1' is not a number: the decimal separator here is '%2'.")
+        .arg(text, QString(QChar(static_cast<char16_t>(decimalSeparator))));
+  }
+  return tr("'%1' is not a number.").arg(text);
+}
+
+QString SheetWords::ArithmeticProblem(FailureKind kind) {
+  switch (kind) {
+    case FailureKind::EConvertError:
+      break;
+    case FailureKind::EZeroDivide:
+      return tr("The calculation failed: it would divide by zero.");
+    case FailureKind::EInvalidOp:
+      return tr("The calculation failed: a step has no value for these inputs.");
+    case FailureKind::EOverflow:
+      return tr("The calculation failed: a number grew too large.");
+  }
+  return tr("The calculation failed.");
+}
 
 QString SheetWords::CheckText(InspectionCheck check) {
   switch (check) {
@@ -59,21 +110,58 @@ QString SheetWords::CheckText(InspectionCheck check) {
   return {};
 }
 
+QString SheetWords::UnavailableText(const QString& caption, const UnavailableValue& missing,
+                                    char32_t decimalSeparator) {
+  const QString cause = FailureText(missing.cause, decimalSeparator);
+  switch (missing.cause.Field()) {
+    case InspectionField::UpperAllowance:
+      return tr("%1: not computed at the upper allowance: %2").arg(caption, cause);
+    case InspectionField::LowerAllowance:
+      return tr("%1: not computed at the lower allowance: %2").arg(caption, cause);
+    case InspectionField::SpanTeeth:
+      return tr("%1: not computed for the span teeth given: %2").arg(caption, cause);
+    default:
+      return tr("%1: not computed: %2").arg(caption, cause);
+  }
+}
+
+QStringList SheetWords::ReadingNotes(const InspectionResult& result) {
+  QStringList notes;
+  const bool nominalOutside =
+      (result.toothThicknessMax && *result.toothThicknessMax < result.toothThickness) ||
+      (result.toothThicknessMin && *result.toothThicknessMin > result.toothThickness);
+  if (nominalOutside) {
+    notes.append(
+        tr("Nominal is the value at zero allowance; with these allowances it lies outside the "
+           "limits. Accept readings from Min to Max."));
+  }
+  if (result.geometry.internalGear && result.measurementMax) {
+    notes.append(
+        tr("Between pins of an internal gear the minus sign marks the inside: Max is the widest "
+           "distance (the thinnest teeth, lower allowance), Min the narrowest (the thickest "
+           "teeth, upper allowance)."));
+  }
+  return notes;
+}
+
 QString SheetWords::NoPinPassesText(const InspectionFailure& failure, char32_t decimalSeparator) {
   if (!failure.NearestPin()) return tr("None of these pins can measure this gear.");
   const RejectedPin& nearest = *failure.NearestPin();
   QStringList why;
   for (const InspectionCheck check : nearest.failedChecks) why.append(CheckText(check));
   return tr("None of these pins can measure this gear. The one nearest the ideal, %1: %2")
-      .arg(Number(nearest.diameter, decimalSeparator), why.join(QLatin1Char(' ')));
+      .arg(ResultString(nearest.diameter, ResultPrecision::AtLeastFourDecimals, decimalSeparator),
+           why.join(QLatin1Char(' ')));
 }
 
-QString SheetWords::FailureText(const InspectionFailure& failure, char32_t decimalSeparator) {
+QString SheetWords::FailureText(const InspectionFailure& failure, char32_t decimalSeparator,
+                                const QString& typedText) {
   const QString limit = Number(failure.Limit(), decimalSeparator);
   switch (failure.Problem()) {
     case InspectionProblem::NumberText:
+      return failure.Calc() ? NumberTextProblem(failure, decimalSeparator, typedText) : QString();
     case InspectionProblem::Arithmetic:
-      return failure.Calc() ? QString::fromStdString(DisplayedMessage(*failure.Calc())) : QString();
+      return failure.Calc() ? ArithmeticProblem(failure.Calc()->Kind()) : QString();
     case InspectionProblem::Missing:
       return failure.Field() == InspectionField::Module
                  ? tr("Give the module or the diametral pitch.")

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include "calc/inspection.h"
 #include "gear_file.h"
@@ -22,13 +23,31 @@ class SheetWords {
   // reach past the tip circle: the anvils would rest on the tips."
   static QString CheckText(InspectionCheck check);
 
+  // A value the library could not compute while the others stand, named
+  // by its caption: "Over pins M Min: not computed at the lower
+  // allowance: The calculation failed: ..."
+  static QString UnavailableText(const QString& caption, const UnavailableValue& missing,
+                                 char32_t decimalSeparator);
+
+  // What a reader of the readings table needs told in words, one sentence
+  // each: a nominal outside its limits (both allowances below zero, the
+  // usual case) and which between-pins limit of an internal gear is which.
+  static QStringList ReadingNotes(const InspectionResult& result);
+
   // Why the inspection failed, to stand beside the field it names (or
-  // alone for InspectionField::Inputs). A number text that does not parse
-  // and an arithmetic failure give the calculator's own message
-  // (DisplayedMessage); limits are written with decimalSeparator.
-  static QString FailureText(const InspectionFailure& failure, char32_t decimalSeparator);
+  // alone for InspectionField::Inputs), in the window's language: a number
+  // text that does not parse is quoted ("'3a' is not a number."), with a
+  // hint when it holds the other region's separator; limits are written
+  // with decimalSeparator.
+  // typedText is the failing field's text, quoted where the library's
+  // failure does not quote it (a number beyond the doubles).
+  static QString FailureText(const InspectionFailure& failure, char32_t decimalSeparator,
+                             const QString& typedText = {});
 
  private:
+  static QString NumberTextProblem(const InspectionFailure& failure, char32_t decimalSeparator,
+                                   const QString& typedText);
+  static QString ArithmeticProblem(FailureKind kind);
   static QString NoPinPassesText(const InspectionFailure& failure, char32_t decimalSeparator);
 };
 

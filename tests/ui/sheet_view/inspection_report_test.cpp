@@ -108,12 +108,12 @@ void InspectionReportTest::measurementRows() {
   };
   QCOMPARE(texts(rows[0]), (QStringList{QStringLiteral("跨棒距 M"), QStringLiteral("82.1072"),
                                         QStringLiteral("82.0572"), QStringLiteral("81.9872"),
-                                        QStringLiteral("量棒 5.5")}));
+                                        QStringLiteral("量棒 5.5000")}));
   QCOMPARE(texts(rows[1]), (QStringList{QStringLiteral("公法线 W"), QStringLiteral("23.9702"),
                                         QStringLiteral("23.9402"), QStringLiteral("23.9002"),
                                         QStringLiteral("k = 3")}));
   QCOMPARE(texts(rows[2]), (QStringList{QStringLiteral("分度圆弦齿厚"), QStringLiteral("5.5874"),
-                                        QStringLiteral("5.54"), QStringLiteral("5.49"),
+                                        QStringLiteral("5.5400"), QStringLiteral("5.4900"),
                                         QStringLiteral("弦齿高 4.3412")}));
 }
 
@@ -125,7 +125,7 @@ void InspectionReportTest::measurementRowsWithCommaAndWithoutLimits() {
   QCOMPARE(rows[0].nominal, QStringLiteral("82,1072"));
   QCOMPARE(rows[0].maximum, QString());
   QCOMPARE(rows[0].minimum, QString());
-  QCOMPARE(rows[0].setup, QStringLiteral("量棒 5,5"));
+  QCOMPARE(rows[0].setup, QStringLiteral("量棒 5,5000"));
   QCOMPARE(rows[1].maximum, QStringLiteral("23,9402"));
 }
 
@@ -187,10 +187,10 @@ void InspectionReportTest::pdfTextHoldsEveryValue() {
       QStringLiteral("齿数: 24"),      QStringLiteral("变位系数: 0.4"),
       QStringLiteral("量棒直径: 5.5"), QStringLiteral("实测"),
       QStringLiteral("82.1072"),       QStringLiteral("82.0572"),
-      QStringLiteral("81.9872"),       QStringLiteral("量棒 5.5"),
+      QStringLiteral("81.9872"),       QStringLiteral("量棒 5.5000"),
       QStringLiteral("23.9702"),       QStringLiteral("23.9402"),
       QStringLiteral("23.9002"),       QStringLiteral("5.5874"),
-      QStringLiteral("5.54"),          QStringLiteral("5.49"),
+      QStringLiteral("5.5400"),        QStringLiteral("5.4900"),
       QStringLiteral("弦齿高 4.3412"), QStringLiteral("The span does not fit the face width."),
       QStringLiteral("M = 82.1072"),   QStringLiteral("W (k = 3) = 23.9702"),
       QStringLiteral("检验员:"),       QStringLiteral("签名:"),

@@ -29,6 +29,7 @@ using overpin::testing::TextbookGear;
 using overpin::testing::TextbookResult;
 
 Q_DECLARE_METATYPE(InspectionResult)
+Q_DECLARE_METATYPE(TextbookGear)
 
 namespace {
 
@@ -114,6 +115,19 @@ bool HasColour(const QImage& image, const QColor& colour) {
 }
 
 const QColor kBall(74, 127, 208);
+const QColor kGearFill(222, 222, 222);
+
+// The textbook flank of a spur gear: the tooth space's half-angle at radius
+// r is pi / z - (s / d + inv alpha - inv alpha_r), with s / d = (pi / 2 +
+// 2 x tan alpha) / z and cos alpha_r = r_b / r.
+double TextbookSpaceHalfAngle(const TextbookGear& gear, double radius) {
+  const double alpha = gear.pressureAngle * kPi / 180;
+  const double baseRadius = gear.teeth * gear.module * std::cos(alpha) / 2;
+  const auto involute = [](double angle) { return std::tan(angle) - angle; };
+  const double thickness = (kPi / 2 + 2 * gear.shift * std::tan(alpha)) / gear.teeth;
+  return kPi / gear.teeth -
+         (thickness + involute(alpha) - involute(std::acos(baseRadius / radius)));
+}
 const QColor kContact(208, 0, 0);
 
 }  // namespace
@@ -126,6 +140,8 @@ class SetupDrawingTest : public QObject {
   void ballsAndContactsWhereGeometrySays();
   void spanContactsWhereGeometrySays_data();
   void spanContactsWhereGeometrySays();
+  void flanksWhereTheTextbookPutsThem_data();
+  void flanksWhereTheTextbookPutsThem();
   void extremeValuesPaint_data();
   void extremeValuesPaint();
   void undrawableValuesGiveTheNote_data();
@@ -189,6 +205,32 @@ void SetupDrawingTest::spanContactsWhereGeometrySays() {
                                    line - geometry.spanTangentAngle)) == kContact;
   });
   QVERIFY2(found, "no span contact dots on a group's centre line next to 0 degrees");
+}
+
+void SetupDrawingTest::flanksWhereTheTextbookPutsThem_data() {
+  QTest::addColumn<TextbookGear>("gear");
+  QTest::newRow("z 20, x 0") << TextbookGear{20, 2, 20, 0, 0, 3.5, 3};
+  QTest::newRow("z 25, x 0.4") << TextbookGear{25, 3, 20, 0, 0.4, 5.5, 4};
+  QTest::newRow("z 12, x -0.2, alpha 25") << TextbookGear{12, 4, 25, 0, -0.2, 7, 2};
+}
+
+// Two teeth on from a ball (where no ball or anvil covers the flank), on
+// a circle between the base and the tip circle: a few pixels inside the
+// textbook flank is tooth, a few pixels outside is space.
+void SetupDrawingTest::flanksWhereTheTextbookPutsThem() {
+  QFETCH(TextbookGear, gear);
+  const InspectionResult result = TextbookResult(gear);
+  const InspectionGeometry& geometry = result.geometry;
+  const QImage image = Render(result);
+  const Layout layout = LayoutOf(geometry, kImageSize);
+  const double radius = geometry.baseRadius + 0.6 * (geometry.tipRadius - geometry.baseRadius);
+  const double space = BallSpaceAngles(geometry)[0] + 2 * (2 * kPi / gear.teeth);
+  const double flank = TextbookSpaceHalfAngle(gear, radius);
+  const double margin = 2.5 / (layout.scale * radius);
+  for (const double side : {-1.0, 1.0}) {
+    QCOMPARE(ColourAt(image, PixelAt(layout, radius, space + side * (flank + margin))), kGearFill);
+    QVERIFY(ColourAt(image, PixelAt(layout, radius, space + side * (flank - margin))) != kGearFill);
+  }
 }
 
 void SetupDrawingTest::extremeValuesPaint_data() {

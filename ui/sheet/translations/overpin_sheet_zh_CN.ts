@@ -289,6 +289,62 @@
         <source>the text of &quot;%1&quot; is longer than a field holds (%2 characters).</source>
         <translation>“%1”的文本超出输入框的容量（%2 个字符）。</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number.</source>
+        <translation>&apos;%1&apos; 不是整数。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number: the decimal separator here is &apos;%2&apos;.</source>
+        <translation>&apos;%1&apos; 不是数字：此处的小数点是 &apos;%2&apos;。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number.</source>
+        <translation>&apos;%1&apos; 不是数字。</translation>
+    </message>
+    <message>
+        <source>The calculation failed: it would divide by zero.</source>
+        <translation>计算失败：将除以零。</translation>
+    </message>
+    <message>
+        <source>The calculation failed: a step has no value for these inputs.</source>
+        <translation>计算失败：这些输入使某一步没有值。</translation>
+    </message>
+    <message>
+        <source>The calculation failed: a number grew too large.</source>
+        <translation>计算失败：某个数值过大。</translation>
+    </message>
+    <message>
+        <source>The calculation failed.</source>
+        <translation>计算失败。</translation>
+    </message>
+    <message>
+        <source>Nominal is the value at zero allowance; with these allowances it lies outside the limits. Accept readings from Min to Max.</source>
+        <translation>名义值是偏差为零时的值；在这些偏差下它位于极限之外。合格读数在最小值与最大值之间。</translation>
+    </message>
+    <message>
+        <source>Between pins of an internal gear the minus sign marks the inside: Max is the widest distance (the thinnest teeth, lower allowance), Min the narrowest (the thickest teeth, upper allowance).</source>
+        <translation>内齿轮的量棒间距以负号表示内侧：最大值是最宽的间距（齿最薄，下偏差），最小值是最窄的间距（齿最厚，上偏差）。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large for a number.</source>
+        <translation>&apos;%1&apos; 太大，超出数字的范围。</translation>
+    </message>
+    <message>
+        <source>%1: not computed at the upper allowance: %2</source>
+        <translation>%1：在上偏差处无法计算：%2</translation>
+    </message>
+    <message>
+        <source>%1: not computed at the lower allowance: %2</source>
+        <translation>%1：在下偏差处无法计算：%2</translation>
+    </message>
+    <message>
+        <source>%1: not computed for the span teeth given: %2</source>
+        <translation>%1：按给定的跨齿数无法计算：%2</translation>
+    </message>
+    <message>
+        <source>%1: not computed: %2</source>
+        <translation>%1：无法计算：%2</translation>
+    </message>
 </context>
 <context>
     <name>overpin::InspectionReport</name>
@@ -399,6 +455,22 @@
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>Between pins M</source>
+        <translation>量棒间距 M</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>无值</translation>
+    </message>
+    <message>
+        <source>Notes on the readings</source>
+        <translation>读数说明</translation>
+    </message>
+    <message>
+        <source>not computed</source>
+        <translation>无法计算</translation>
+    </message>
 </context>
 <context>
     <name>overpin::SetupDrawingWidget</name>
@@ -440,10 +512,6 @@
     <message>
         <source>&amp;Quit</source>
         <translation>退出(&amp;Q)</translation>
-    </message>
-    <message>
-        <source>message</source>
-        <translation>提示</translation>
     </message>
     <message>
         <source>Module</source>
@@ -588,6 +656,14 @@
     <message>
         <source>The report was not printed: the printer %1 did not accept it.</source>
         <translation>报告未打印：打印机 %1 未接受。</translation>
+    </message>
+    <message>
+        <source>Input message</source>
+        <translation>输入提示</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 </TS>

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <string>
 
-#include "calc/number_text.h"
+#include "number_strings.h"
 #include "setup_drawing.h"
 
 namespace overpin {
@@ -29,6 +29,10 @@ constexpr double kTitlePoints = 16;
 constexpr double kHeadingPoints = 11;
 constexpr double kBodyPoints = 9.5;
 
+// Table borders and signature lines are 0.75 pixel wide on a 96 dpi screen,
+// so on paper as thin as a printed form's rules.
+constexpr double kRuleWidthAt96Dpi = 0.75;
+
 // The measurement table's column widths as parts of the page width.
 constexpr double kColumnParts[] = {0.27, 0.13, 0.13, 0.13, 0.17, 0.17};
 constexpr int kColumns = static_cast<int>(std::size(kColumnParts));
@@ -37,7 +41,10 @@ constexpr int kColumns = static_cast<int>(std::size(kColumnParts));
 class PageWriter {
  public:
   PageWriter(QPainter& painter, const QRectF& page)
-      : painter_(painter), page_(page), top_(page.top()) {}
+      : painter_(painter),
+        page_(page),
+        top_(page.top()),
+        rule_(Qt::black, kRuleWidthAt96Dpi * painter.device()->logicalDpiX() / 96.0) {}
 
   void Title(const QString& text) {
     if (text.isEmpty()) return;
@@ -175,7 +182,7 @@ class PageWriter {
   QPainter& painter_;
   QRectF page_;
   double top_;
-  QPen rule_;  // table borders and signature lines, 0.75 pixel at 96 dpi
+  QPen rule_;  // table borders and signature lines, kRuleWidthAt96Dpi
 };
 
 }  // namespace
@@ -188,6 +195,7 @@ void PaintInspectionReport(QPainter& painter, const QRectF& page, const ReportCo
   writer.Fields(content.gearData);
   writer.Heading(content.measurementsHeading);
   writer.Table(content.measurementColumns, content.measurements);
+  writer.List(content.notes);
   if (!content.warnings.isEmpty()) {
     writer.Heading(content.warningsHeading);
     writer.List(content.warnings);
@@ -212,12 +220,19 @@ void SetError(QString* error, const QString& text) {
   if (error) *error = text;
 }
 
-QString Number(double value, char32_t decimalSeparator) {
-  return QString::fromStdString(FormatResultText(value, decimalSeparator));
+QString OptionalNumber(const std::optional<double>& value, char32_t decimalSeparator) {
+  return value ? LengthString(*value, decimalSeparator) : QString();
 }
 
-QString OptionalNumber(const std::optional<double>& value, char32_t decimalSeparator) {
-  return value ? Number(*value, decimalSeparator) : QString();
+// The pin in the library's precision for it: four decimals, or every digit
+// of a pin given with more, so the report never names another pin.
+QString PinString(const InspectionResult& result, char32_t decimalSeparator) {
+  for (const InspectionResultValue& value : InspectionResultValues(result)) {
+    if (value.key == "pin_diameter") {
+      return ResultString(result.pinDiameter, value.precision, decimalSeparator);
+    }
+  }
+  return LengthString(result.pinDiameter, decimalSeparator);
 }
 
 }  // namespace
@@ -225,14 +240,16 @@ QString OptionalNumber(const std::optional<double>& value, char32_t decimalSepar
 QList<ReportMeasurement> ReportMeasurementsOf(const InspectionResult& result,
                                               const MeasurementWords& words,
                                               char32_t decimalSeparator) {
-  const auto number = [decimalSeparator](double value) { return Number(value, decimalSeparator); };
+  const auto number = [decimalSeparator](double value) {
+    return LengthString(value, decimalSeparator);
+  };
   const auto optional = [decimalSeparator](const std::optional<double>& value) {
     return OptionalNumber(value, decimalSeparator);
   };
   QList<ReportMeasurement> rows;
   rows.append({words.overPins, number(result.measurement), optional(result.measurementMax),
                optional(result.measurementMin),
-               words.ballDiameter.arg(number(result.pinDiameter))});
+               words.ballDiameter.arg(PinString(result, decimalSeparator))});
   if (result.span && result.spanTeeth) {
     rows.append({words.span, number(*result.span), optional(result.spanMax),
                  optional(result.spanMin), words.spanTeeth.arg(*result.spanTeeth)});

@@ -48,6 +48,7 @@ struct ReportContent {
   QList<ReportMeasurement> measurements;
   QString warningsHeading;
   QStringList warnings;  // one sentence each
+  QStringList notes;     // below the table: which limit is which, what is not computed
   QString drawingHeading;
   std::optional<InspectionResult> drawing;  // PaintSetup of this; none: no drawing
   char32_t decimalSeparator = U'.';         // for the drawing's numbers
@@ -67,8 +68,8 @@ struct MeasurementWords {
 };
 
 // The measurement rows of `result` in the order over pins, span, chordal
-// thickness, every value written with FormatResultText and
-// `decimalSeparator` (so exactly as the calculator shows it). A row whose
+// thickness, every value written with LengthString and
+// `decimalSeparator`, four fixed decimals. A row whose
 // nominal value does not exist (the span and the chordal thickness of an
 // internal gear) is left out; a missing limit is an empty cell.
 QList<ReportMeasurement> ReportMeasurementsOf(const InspectionResult& result,

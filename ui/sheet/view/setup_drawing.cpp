@@ -1,6 +1,7 @@
 #include "setup_drawing.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,7 +15,8 @@
 #include <numbers>
 #include <vector>
 
-#include "calc/number_text.h"
+#include "calc/flank_profile.h"
+#include "number_strings.h"
 
 namespace overpin {
 namespace {
@@ -71,76 +73,13 @@ class Canvas {
   double scale_;
 };
 
-double Involute(double roll) { return roll - std::atan(roll); }
-
-// The roll parameter of the involute of `baseRadius` at `radius`; 0 at and
-// below the base circle.
-double RollAt(double baseRadius, double radius) {
-  const double ratio = radius / baseRadius;
-  return std::sqrt(std::max(0.0, ratio * ratio - 1));
-}
-
-double RadiusAt(double baseRadius, double roll) { return baseRadius * std::sqrt(1 + roll * roll); }
-
-// The tooth's half-angle at a radius: toothHalfAngleAtBase on and below the
-// base circle (where a radial line stands for the fillet), narrowing
-// outwards along the involute on an external gear and widening outwards on
-// an internal one.
-double ToothHalfAngle(const InspectionGeometry& geometry, double roll) {
-  const double involute = Involute(roll);
-  return geometry.toothHalfAngleAtBase + (geometry.internalGear ? involute : -involute);
-}
-
-// The roll between `from` and `to` at which the tooth's half-angle reaches
-// `target`, which it passes monotonically between them.
-double RollWhereHalfAngleIs(const InspectionGeometry& geometry, double from, double to,
-                            double target) {
-  const bool aboveAtFrom = ToothHalfAngle(geometry, from) > target;
-  for (int step = 0; step < 64; ++step) {
-    const double middle = (from + to) / 2;
-    ((ToothHalfAngle(geometry, middle) > target) == aboveAtFrom ? from : to) = middle;
-  }
-  return (from + to) / 2;
-}
-
-// A point of a flank: its radius and the tooth's half-angle there.
-struct FlankPoint {
-  double radius;
-  double halfAngle;
-};
-
-// One flank from the root to the tip. Where an external tooth comes to a
-// point below the tip it ends at the point; where an internal gear's space
-// closes above the root the flank starts there.
-std::vector<FlankPoint> FlankProfile(const Canvas& canvas, const InspectionGeometry& geometry) {
-  const double baseRadius = geometry.baseRadius;
-  double rootRoll = RollAt(baseRadius, geometry.rootRadius);
-  double tipRoll = RollAt(baseRadius, geometry.tipRadius);
-  const double pitchHalf = kPi / geometry.teethCount;
-  if (!geometry.internalGear && ToothHalfAngle(geometry, tipRoll) < 0) {
-    tipRoll = RollWhereHalfAngleIs(geometry, rootRoll, tipRoll, 0);
-  }
-  if (geometry.internalGear && ToothHalfAngle(geometry, rootRoll) > pitchHalf) {
-    rootRoll = RollWhereHalfAngleIs(geometry, tipRoll, rootRoll, pitchHalf);
-  }
-  const double heightPixels =
-      canvas.Length(std::abs(RadiusAt(baseRadius, tipRoll) - RadiusAt(baseRadius, rootRoll)));
+// The library's flank of one tooth, in as many pieces as its height needs.
+std::vector<ToothFlankPoint> FlankProfile(const Canvas& canvas,
+                                          const InspectionGeometry& geometry) {
+  const double heightPixels = canvas.Length(std::abs(geometry.tipRadius - geometry.rootRadius));
   const int samples =
       std::clamp(static_cast<int>(std::ceil(heightPixels / kPixelsPerPiece)), 1, kMostFlankSamples);
-  std::vector<FlankPoint> profile;
-  profile.reserve(static_cast<std::size_t>(samples) + 3);
-  const auto add = [&](double radius, double roll) {
-    profile.push_back({radius, std::clamp(ToothHalfAngle(geometry, roll), 0.0, pitchHalf)});
-  };
-  if (geometry.rootRadius < baseRadius) add(geometry.rootRadius, 0);
-  if (std::max(geometry.rootRadius, geometry.tipRadius) > baseRadius) {
-    for (int sample = 0; sample <= samples; ++sample) {
-      const double roll = rootRoll + (tipRoll - rootRoll) * sample / samples;
-      add(RadiusAt(baseRadius, roll), roll);
-    }
-  }
-  if (geometry.tipRadius < baseRadius) add(geometry.tipRadius, 0);
-  return profile;
+  return ToothFlankProfile(geometry, samples);
 }
 
 void AddArc(QPolygonF& outline, const Canvas& canvas, double radius, double fromAngle,
@@ -154,19 +93,20 @@ void AddArc(QPolygonF& outline, const Canvas& canvas, double radius, double from
 
 // One tooth counter-clockwise: up its clockwise flank, along the tip, down
 // its other flank; then along the root to where the next tooth starts.
-void AddTooth(QPolygonF& outline, const Canvas& canvas, const std::vector<FlankPoint>& profile,
+void AddTooth(QPolygonF& outline, const Canvas& canvas, const std::vector<ToothFlankPoint>& profile,
               double toothAngle, double pitch) {
-  for (const FlankPoint& point : profile) {
-    outline << canvas.Polar(point.radius, toothAngle - point.halfAngle);
+  for (const ToothFlankPoint& point : profile) {
+    outline << canvas.Polar(point.radius, toothAngle - point.toothHalfAngle);
   }
-  const FlankPoint& tip = profile.back();
-  AddArc(outline, canvas, tip.radius, toothAngle - tip.halfAngle, toothAngle + tip.halfAngle);
+  const ToothFlankPoint& tip = profile.back();
+  AddArc(outline, canvas, tip.radius, toothAngle - tip.toothHalfAngle,
+         toothAngle + tip.toothHalfAngle);
   for (auto point = profile.rbegin(); point != profile.rend(); ++point) {
-    outline << canvas.Polar(point->radius, toothAngle + point->halfAngle);
+    outline << canvas.Polar(point->radius, toothAngle + point->toothHalfAngle);
   }
-  const FlankPoint& root = profile.front();
-  AddArc(outline, canvas, root.radius, toothAngle + root.halfAngle,
-         toothAngle + pitch - root.halfAngle);
+  const ToothFlankPoint& root = profile.front();
+  AddArc(outline, canvas, root.radius, toothAngle + root.toothHalfAngle,
+         toothAngle + pitch - root.toothHalfAngle);
 }
 
 double Pitch(const InspectionGeometry& geometry) { return 2 * kPi / geometry.teethCount; }
@@ -209,7 +149,7 @@ void PaintGear(QPainter& painter, const Canvas& canvas, const InspectionGeometry
     painter.drawPath(section);
     return;
   }
-  const std::vector<FlankPoint> profile = FlankProfile(canvas, geometry);
+  const std::vector<ToothFlankPoint> profile = FlankProfile(canvas, geometry);
   const double pitch = Pitch(geometry);
   const double firstTooth = FirstSpaceAngle(geometry) + pitch / 2;
   QPolygonF outline;
@@ -310,10 +250,6 @@ void PaintDimensionLine(QPainter& painter, const Canvas& canvas, const QPointF& 
   PaintArrowHead(painter, canvas, to, from);
 }
 
-QString NumberText(double value, char32_t decimalSeparator) {
-  return QString::fromStdString(FormatResultText(value, decimalSeparator));
-}
-
 double DrawnBallRadius(const InspectionGeometry& geometry) {
   return std::max(geometry.ballRadius, geometry.ballTransverseRadius);
 }
@@ -350,7 +286,7 @@ void PaintMeasurement(QPainter& painter, const QRectF& rect, const Canvas& canva
   const double fontPixels = painter.font().pixelSize();
   painter.setPen(kDimensionColour);
   painter.drawText(QPointF(rect.left() + fontPixels * 0.5, rect.top() + fontPixels * 1.4),
-                   QStringLiteral("M = ") + NumberText(result.measurement, decimalSeparator));
+                   QStringLiteral("M = ") + LengthString(result.measurement, decimalSeparator));
 }
 
 // The span group's symmetry line: a tooth's centre line for an odd k, a
@@ -381,7 +317,7 @@ void PaintSpan(QPainter& painter, const QRectF& rect, const Canvas& canvas,
                      map(along * dimension + across * geometry.spanHalfWidth));
   const QString text =
       QStringLiteral("W (k = %1) = %2")
-          .arg(QString::number(geometry.spanTeeth), NumberText(span, decimalSeparator));
+          .arg(QString::number(geometry.spanTeeth), LengthString(span, decimalSeparator));
   const double fontPixels = painter.font().pixelSize();
   const double width = QFontMetricsF(painter.font()).horizontalAdvance(text);
   painter.setPen(kDimensionColour);
@@ -442,9 +378,13 @@ bool IsDrawable(const InspectionResult& result) {
   return finite && positive && ordered && geometry.teethCount >= 3;
 }
 
+// The labels grow with the drawing but never shrink below the text around
+// it, whose size follows the screen's scale and the user's font.
 void SetDrawingFont(QPainter& painter, const QRectF& rect) {
   QFont font = painter.font();
-  font.setPixelSize(std::max(8, static_cast<int>(std::min(rect.width(), rect.height()) / 32)));
+  const int textPixels = QFontInfo(font).pixelSize();
+  const int drawingPixels = static_cast<int>(std::min(rect.width(), rect.height()) / 32);
+  font.setPixelSize(std::max({8, textPixels, drawingPixels}));
   painter.setFont(font);
 }
 

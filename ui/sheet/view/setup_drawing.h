@@ -49,7 +49,7 @@ inline constexpr double kSetupRimFactor = 1.15;
 // the two anvil faces over k teeth with their contact points and the W
 // dimension with its text. An internal gear is drawn as a ring with its
 // teeth inwards and the balls between them, M measured between the balls.
-// Numbers are written with FormatResultText and `decimalSeparator`. When
+// Numbers are written with LengthString and `decimalSeparator`. When
 // the teeth would be narrower than a few pixels only their circles are
 // drawn, so the work stays bounded for any number of teeth.
 //

@@ -1,0 +1,40 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "report_program.h"
+
+namespace overpin {
+namespace {
+
+constexpr std::string_view kReportOption = "--report";
+constexpr char kReportProgram[] = "overpin-report";
+
+}  // namespace
+
+bool AsksForReport(int argc, char* argv[]) {
+  for (int index = 1; index < argc; ++index) {
+    if (argv[index] != nullptr && argv[index] == kReportOption) return true;
+  }
+  return false;
+}
+
+int RunReportProgram(char* argv[], std::ostream& errors) {
+  std::error_code failure;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", failure);
+  if (failure) {
+    errors << "--report: cannot find this program's folder: " << failure.message() << '\n';
+    return 1;
+  }
+  const std::string program = (self.parent_path() / kReportProgram).string();
+  execv(program.c_str(), argv);
+  errors << "--report: cannot start " << program << ": " << std::strerror(errno) << '\n';
+  return 1;
+}
+
+}  // namespace overpin

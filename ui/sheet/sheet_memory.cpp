@@ -1,0 +1,54 @@
+#include "sheet_memory.h"
+
+#include <QFileInfo>
+#include <string_view>
+
+#include "gear_inspection.h"
+
+namespace overpin {
+namespace {
+
+const QString kRecentFilesKey = QStringLiteral("recentFiles");
+const QString kCurrentFileKey = QStringLiteral("lastInputs/file");
+const QString kModifiedKey = QStringLiteral("lastInputs/modified");
+
+QString SettingsKeyOf(GearField field) {
+  const std::string_view key = GearFieldKey(field);
+  return QStringLiteral("lastInputs/") +
+         QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+}
+
+}  // namespace
+
+QStringList SheetMemory::RecentFiles() const {
+  return settings_.value(kRecentFilesKey).toStringList();
+}
+
+void SheetMemory::AddRecentFile(const QString& path) {
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  QStringList recent = RecentFiles();
+  recent.removeAll(absolute);
+  recent.prepend(absolute);
+  while (recent.size() > kRecentFileCount) recent.removeLast();
+  settings_.setValue(kRecentFilesKey, recent);
+}
+
+void SheetMemory::StoreLastInputs(const LastInputs& last) {
+  for (const GearField field : kGearFields) {
+    settings_.setValue(SettingsKeyOf(field), last.texts[field]);
+  }
+  settings_.setValue(kCurrentFileKey, last.file);
+  settings_.setValue(kModifiedKey, last.modified);
+}
+
+LastInputs SheetMemory::StoredLastInputs() const {
+  LastInputs last;
+  for (const GearField field : kGearFields) {
+    last.texts[field] = settings_.value(SettingsKeyOf(field)).toString();
+  }
+  last.file = settings_.value(kCurrentFileKey).toString();
+  last.modified = settings_.value(kModifiedKey).toBool();
+  return last;
+}
+
+}  // namespace overpin
