@@ -228,7 +228,8 @@ bool ReadExactSmallDecimal(const Significand& significand, double& value) {
   if (digits > kLargestExactInteger || exponent < -lastExact || exponent > lastExact) return false;
   if (!RoundsToNearest()) return false;
   const double exactDigits = static_cast<double>(digits);
-  const double power = kExactPowersOfTen[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
+  const double power =
+      kExactPowersOfTen[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
   value = exponent < 0 ? exactDigits / power : exactDigits * power;
   return true;
 }
