@@ -12,7 +12,7 @@ packages=(
   fonts-arphic-uming
   xvfb xauth x11-utils xclip openbox imagemagick poppler-utils
   g++-mingw-w64-x86-64-posix googletest wine wine64 nsis xdotool
-  tcl xz-utils
+  fonts-wine tcl xz-utils
 )
 
 missing=()
