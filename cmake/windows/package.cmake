@@ -17,9 +17,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_SYSTEM_NAME win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY overpin)
 
-# The installer: Unicode, for the Chinese names of the Start-menu entries;
+# The installer: a 64-bit program like the ones it installs (which also
+# makes it Unicode, for the Chinese names of the Start-menu entries);
 # installs for every user under Program Files.
-set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XUnicode true")
+set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XTarget amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME "overpin ${PROJECT_VERSION}")
 set(CPACK_NSIS_DISPLAY_NAME "overpin ${PROJECT_VERSION}")

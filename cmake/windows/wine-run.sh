@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Runs a Windows program of the cross build under wine64, the way CTest runs
 # a Linux test. Wine hands no QT_* variable to a Windows program (it would be
 # meant for a Linux Qt) but passes WINEQT_* on as QT_*: each QT_* setting a
@@ -6,15 +6,15 @@
 # Windows Qt reads fonts from QT_QPA_FONTDIR only: it gets Debian's DejaVu
 # Sans and AR PL UMing, the faces fontconfig gives the Linux build's tests.
 set -eu
-for setting in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
-  eval "export WINE$setting=\"\$$setting\""
+for name in $(compgen -e); do
+  case $name in QT_*) export "WINE$name=${!name}" ;; esac
 done
 fonts=${OVERPIN_WINE_FONTS:-${XDG_CACHE_HOME:-$HOME/.cache}/overpin-wine-fonts}
 if [ ! -d "$fonts" ]; then
-  mkdir -p "$fonts.new"
+  mkdir -p "$fonts.$$"
   ln -sf /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf \
-    /usr/share/fonts/truetype/arphic/uming.ttc "$fonts.new/"
-  mv -T "$fonts.new" "$fonts" 2>/dev/null || rm -rf "$fonts.new"
+    /usr/share/fonts/truetype/arphic/uming.ttc "$fonts.$$/"
+  mv -T "$fonts.$$" "$fonts" 2>/dev/null || rm -rf "$fonts.$$"
 fi
 export WINEQT_QPA_FONTDIR="${WINEQT_QPA_FONTDIR:-Z:$fonts}"
 export WINEQT_FORCE_STDERR_LOGGING=1
