@@ -20,7 +20,7 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY overpin)
 # The installer: a 64-bit program like the ones it installs (which also
 # makes it Unicode, for the Chinese names of the Start-menu entries);
 # installs for every user under Program Files.
-set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XTarget amd64-unicode")
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME "overpin ${PROJECT_VERSION}")
 set(CPACK_NSIS_DISPLAY_NAME "overpin ${PROJECT_VERSION}")
