@@ -130,7 +130,6 @@ installed="$WINEPREFIX/drive_c/Program Files/overpin"
 menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/overpin $version"
 gear_class='HKLM\Software\Classes\overpin.GearFile\shell\open\command'
 wine "$installer" /S
-wineserver -w
 for file in "${packed_files[@]}"; do
   [ -f "$installed/$file" ] || { echo "the installer did not install $file" >&2; exit 1; }
 done
@@ -139,9 +138,14 @@ for entry in 跨棒距计算.lnk 齿厚检测.lnk; do
 done
 wine reg query "$gear_class" | grep -q 'overpin-sheet.exe' ||
   { echo "gear files do not open in overpin-sheet.exe" >&2; exit 1; }
+# The uninstaller runs a copy of itself from the temporary folder and
+# returns at once; the copy gets a minute to finish.
 wine "$installed/Uninstall.exe" /S
-wineserver -w
-if [ -e "$installed/overpin.exe" ] || [ -e "$menu" ]; then
+deadline=$((SECONDS + 60))
+while { [ -e "$installed" ] || [ -e "$menu" ]; } && [ "$SECONDS" -lt "$deadline" ]; do
+  sleep 0.5
+done
+if [ -e "$installed" ] || [ -e "$menu" ]; then
   echo "the uninstaller left files behind" >&2
   exit 1
 fi
