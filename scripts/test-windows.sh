@@ -95,7 +95,10 @@ phase_done "wine prefix"
 # Windows program. They run and show their failures here without failing
 # the script; every other test must pass. The list only ever shrinks.
 not_yet_windows='^(cli\.run\.regional_beyond_the_basic_plane|overpin_ui_tests\.offscreen(_scaled)?|overpin_sheet_tests\.offscreen(_scaled)?|overpin_inspection_report_tests\.offscreen)$'
-ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" -E "$not_yet_windows"
+# On a loaded machine wine now and then fails to start a program at all (no
+# output, "ShellExecuteEx failed"); a test that fails twice fails.
+ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" -E "$not_yet_windows" \
+  --repeat until-pass:2
 ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" -R "$not_yet_windows" ||
   echo "the suites above still have cases not written for Windows (see scripts/test-windows.sh)"
 phase_done "tests under wine"
