@@ -11,15 +11,14 @@
 #include "cli/batch.h"
 #include "cli/csv_reader.h"
 #include "cli/run_cli.h"
+#include "cli_run.h"
 
 namespace overpin::cli {
 namespace {
 
-struct Finished {
-  int status;
-  std::string output;
-  std::string errors;
-};
+using run_support::Finished;
+using run_support::Row;
+using run_support::RowsOf;
 
 // z 24, m 3, alpha 20, x 0.4, allowances -0.05 / -0.10; then the reading.
 Finished InspectShopGear(std::vector<std::string_view> reading) {
@@ -28,11 +27,7 @@ Finished InspectShopGear(std::vector<std::string_view> reading) {
       "20",        "--helix-angle",     "0",   "--shift",  "0.4", "--upper-allowance",
       "-0.05",     "--lower-allowance", "-0.1"};
   arguments.insert(arguments.end(), reading.begin(), reading.end());
-  std::istringstream in;
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(arguments, in, out, err, U'.');
-  return {status, out.str(), err.str()};
+  return run_support::RunWith(arguments);
 }
 
 // The hand-worked span of tests/calc/reading_test.cpp: 32.79 over 4 teeth
@@ -135,25 +130,6 @@ TEST(JudgedReadingRunTest, AReadingOtherThanOverBallsNeedsInspect) {
 
 // ---------------------------------------------------------------------------
 // Sheets.
-
-using Row = std::map<std::string, std::string>;
-
-std::vector<Row> RowsOf(const std::string& csv) {
-  std::istringstream input(csv);
-  CsvReader reader(input, ',');
-  std::vector<std::string> header;
-  std::vector<std::string> cells;
-  std::vector<Row> rows;
-  if (!reader.ReadRecord(header)) return rows;
-  while (reader.ReadRecord(cells)) {
-    Row row;
-    for (std::size_t index = 0; index < header.size() && index < cells.size(); ++index) {
-      row[header[index]] = cells[index];
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 TEST(JudgedReadingSheetTest, AppendsTheJudgedColumnsAfterTheResults) {
   std::istringstream sheet(

@@ -12,39 +12,17 @@
 
 #include "cli/csv_reader.h"
 #include "cli/run_cli.h"
+#include "cli_run.h"
 
 namespace overpin::cli {
 namespace {
 
-struct Finished {
-  int status;
-  std::string output;
-  std::string errors;
-};
+using run_support::Finished;
+using run_support::Row;
+using run_support::RowsOf;
 
 Finished RunCommand(std::vector<std::string_view> arguments, char32_t separator = U'.') {
-  std::istringstream in;
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(arguments, in, out, err, separator);
-  return {status, out.str(), err.str()};
-}
-
-using Row = std::map<std::string, std::string>;
-
-std::vector<Row> RowsOf(const std::string& sheet) {
-  std::istringstream input(sheet);
-  CsvReader reader(input, ',');
-  std::vector<std::string> header;
-  std::vector<std::string> cells;
-  std::vector<Row> rows;
-  if (!reader.ReadRecord(header)) return rows;
-  while (reader.ReadRecord(cells)) {
-    Row row;
-    for (std::size_t index = 0; index < header.size(); ++index) row[header[index]] = cells[index];
-    rows.push_back(row);
-  }
-  return rows;
+  return run_support::RunWith(arguments, "", separator);
 }
 
 // The value of a "key: value" line.

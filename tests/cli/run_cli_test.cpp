@@ -11,24 +11,13 @@
 
 #include "calc/calculation_request.h"
 #include "cli/help_text.h"
+#include "cli_run.h"
 
 namespace overpin::cli {
 namespace {
 
-struct Finished {
-  int status;
-  std::string output;
-  std::string errors;
-};
-
-Finished RunWith(const std::vector<std::string_view>& arguments, const std::string& input = "",
-                 char32_t regionalSeparator = U'.') {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(arguments, in, out, err, regionalSeparator);
-  return {status, out.str(), err.str()};
-}
+using run_support::Finished;
+using run_support::RunWith;
 
 // The text after "label: " on the output line that starts with it.
 std::string Field(const std::string& output, const std::string& label) {
