@@ -12,6 +12,7 @@
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 
 #include "gear_captions.h"
 #include "gear_inspection.h"
@@ -57,8 +58,10 @@ SheetForm::SheetForm(char32_t decimalSeparator, QWidget* parent)
   auto* groups = new QVBoxLayout(this);
   groups->setContentsMargins(0, 0, 0, 0);
   groups->addWidget(MakeGearGroup());
-  groups->addWidget(MakeSetupGroup());
-  groups->addWidget(MakeAllowanceGroup());
+  groups->addWidget(MakeGroup(QStringLiteral("setup_group"),
+                              {GearField::PinDiameter, GearField::Pins, GearField::SpanTeeth}));
+  groups->addWidget(MakeGroup(QStringLiteral("allowance_group"),
+                              {GearField::UpperAllowance, GearField::LowerAllowance}));
   MakeMessageLine();
   groups->addWidget(message_);
   groups->addStretch(1);
@@ -98,45 +101,32 @@ void SheetForm::AddInput(QFormLayout& form, GearField field) {
   connect(input.edit, &QLineEdit::textEdited, this, &SheetForm::Edited);
 }
 
-QWidget* SheetForm::MakeGearGroup() {
+QGroupBox* SheetForm::MakeGroup(const QString& name, std::initializer_list<GearField> fields) {
   auto* group = new QGroupBox(this);
-  group->setObjectName(QStringLiteral("gear_group"));
+  group->setObjectName(name);
   auto* form = new QFormLayout(group);
-  AddInput(*form, GearField::Teeth);
+  for (const GearField field : fields) AddInput(*form, field);
+  return group;
+}
+
+QGroupBox* SheetForm::MakeGearGroup() {
+  QGroupBox* group = MakeGroup(QStringLiteral("gear_group"), {GearField::Teeth});
+  auto& form = static_cast<QFormLayout&>(*group->layout());
   unit_ = new QComboBox(group);
   unit_->setObjectName(QStringLiteral("unit"));
   unit_->addItems({QString(), QString()});
   unitCaption_ = PlainLabel(group);
   unitCaption_->setObjectName(QStringLiteral("unit_caption"));
   unitCaption_->setBuddy(unit_);
-  form->addRow(unitCaption_, unit_);
+  form.addRow(unitCaption_, unit_);
   connect(unit_, &QComboBox::activated, this, &SheetForm::UnitChosen);
-  AddInput(*form, GearField::Module);
+  AddInput(form, GearField::Module);
   InputOf(GearField::DiametralPitch) = InputOf(GearField::Module);
   for (const GearField field :
        {GearField::PressureAngle, GearField::HelixAngle, GearField::Shift, GearField::TipDiameter,
         GearField::RootDiameter, GearField::FaceWidth}) {
-    AddInput(*form, field);
+    AddInput(form, field);
   }
-  return group;
-}
-
-QWidget* SheetForm::MakeSetupGroup() {
-  auto* group = new QGroupBox(this);
-  group->setObjectName(QStringLiteral("setup_group"));
-  auto* form = new QFormLayout(group);
-  for (const GearField field : {GearField::PinDiameter, GearField::Pins, GearField::SpanTeeth}) {
-    AddInput(*form, field);
-  }
-  return group;
-}
-
-QWidget* SheetForm::MakeAllowanceGroup() {
-  auto* group = new QGroupBox(this);
-  group->setObjectName(QStringLiteral("allowance_group"));
-  auto* form = new QFormLayout(group);
-  AddInput(*form, GearField::UpperAllowance);
-  AddInput(*form, GearField::LowerAllowance);
   return group;
 }
 

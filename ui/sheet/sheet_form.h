@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 #include "calc/inspection.h"
@@ -10,6 +11,7 @@
 
 class QComboBox;
 class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 
@@ -63,9 +65,8 @@ class SheetForm : public QWidget {
 
   Input& InputOf(GearField field);
   const Input& InputOf(GearField field) const;
-  QWidget* MakeGearGroup();
-  QWidget* MakeSetupGroup();
-  QWidget* MakeAllowanceGroup();
+  QGroupBox* MakeGroup(const QString& name, std::initializer_list<GearField> fields);
+  QGroupBox* MakeGearGroup();
   void MakeMessageLine();
   void AddInput(QFormLayout& form, GearField field);
   void UnitChosen(int index);
