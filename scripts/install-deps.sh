@@ -12,7 +12,8 @@ packages=(
   clang libclang-rt-14-dev clang-format
   fonts-arphic-uming
   xvfb xauth x11-utils xclip openbox imagemagick poppler-utils
-  g++-mingw-w64-x86-64-posix googletest wine wine64
+  g++-mingw-w64-x86-64-posix googletest wine wine64 nsis xdotool
+  fonts-wine tcl xz-utils
 )
 
 missing=()

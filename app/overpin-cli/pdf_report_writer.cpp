@@ -53,10 +53,18 @@ void KeepOnlyQtFailures(QtMsgType type, const QMessageLogContext& context, const
 }
 
 // Fonts and painting need a GUI application; the command line has no
-// display, so it paints on the offscreen platform, whatever the session.
-std::unique_ptr<QGuiApplication> OffscreenApplication() {
+// display, so it paints on a platform without one, whatever the session.
+// On Windows that is minimal with the system's fonts: offscreen there reads
+// fonts from QT_QPA_FONTDIR only and would write a report without text.
+#ifdef Q_OS_WIN
+constexpr const char* kPlatformWithoutDisplay = "minimal:enable_fonts";
+#else
+constexpr const char* kPlatformWithoutDisplay = "offscreen";
+#endif
+
+std::unique_ptr<QGuiApplication> ApplicationWithoutDisplay() {
   if (QGuiApplication::instance()) return nullptr;
-  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  qputenv("QT_QPA_PLATFORM", QByteArray(kPlatformWithoutDisplay));
   static int argc = 1;
   static char name[] = "overpin-cli";
   static char* argv[] = {name, nullptr};
@@ -67,7 +75,7 @@ bool WritePdfReport(const cli::ReportRequest& request, std::string& error) {
   qtHandler = qInstallMessageHandler(KeepOnlyQtFailures);
   bool written = false;
   {
-    const std::unique_ptr<QGuiApplication> application = OffscreenApplication();
+    const std::unique_ptr<QGuiApplication> application = ApplicationWithoutDisplay();
     ReportContent content;
     if (WordReport(request, content, error)) {
       QString failure;

@@ -128,9 +128,15 @@ void AddSignals(std::span<const CapabilityReading> readings, Capability& figures
   }
 }
 
-std::optional<double> Shown(std::optional<double> value) {
-  if (!value || !(std::fabs(*value) < 1e15)) return value;
-  return RoundToFourDecimals(*value);
+CapabilityValue Shown(std::string_view key, std::optional<double> value) {
+  if (!value || !(std::fabs(*value) < 1e15)) {
+    return {key, value, ResultPrecision::SignificantDigits};
+  }
+  return {key, RoundToFourDecimals(*value), ResultPrecision::FourDecimals};
+}
+
+CapabilityValue Count(std::string_view key, std::size_t value) {
+  return {key, static_cast<double>(value), ResultPrecision::Integer};
 }
 
 }  // namespace
@@ -180,26 +186,25 @@ Capability ComputeCapability(std::span<const CapabilityReading> readings,
 }
 
 std::array<CapabilityValue, kCapabilityValueCount> CapabilityValues(const Capability& c) {
-  const auto count = [](std::size_t value) { return static_cast<double>(value); };
   return {{
-      {"n", count(c.n)},
-      {"mean", Shown(c.mean)},
-      {"standard_deviation", Shown(c.standardDeviation)},
-      {"minimum", Shown(c.minimum)},
-      {"maximum", Shown(c.maximum)},
-      {"accepted", count(c.accepted)},
-      {"reworked", count(c.reworked)},
-      {"rejected", count(c.rejected)},
-      {"centre", Shown(c.centre)},
-      {"ucl", Shown(c.ucl)},
-      {"lcl", Shown(c.lcl)},
-      {"mr_mean", Shown(c.mrMean)},
-      {"mr_ucl", Shown(c.mrUcl)},
-      {"sigma_within", Shown(c.sigmaWithin)},
-      {"cp", Shown(c.cp)},
-      {"cpk", Shown(c.cpk)},
-      {"pp", Shown(c.pp)},
-      {"ppk", Shown(c.ppk)},
+      Count("n", c.n),
+      Shown("mean", c.mean),
+      Shown("standard_deviation", c.standardDeviation),
+      Shown("minimum", c.minimum),
+      Shown("maximum", c.maximum),
+      Count("accepted", c.accepted),
+      Count("reworked", c.reworked),
+      Count("rejected", c.rejected),
+      Shown("centre", c.centre),
+      Shown("ucl", c.ucl),
+      Shown("lcl", c.lcl),
+      Shown("mr_mean", c.mrMean),
+      Shown("mr_ucl", c.mrUcl),
+      Shown("sigma_within", c.sigmaWithin),
+      Shown("cp", c.cp),
+      Shown("cpk", c.cpk),
+      Shown("pp", c.pp),
+      Shown("ppk", c.ppk),
   }};
 }
 

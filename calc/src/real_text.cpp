@@ -2,7 +2,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -32,6 +34,7 @@ struct DecimalText {
 };
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+std::uint64_t DigitValue(char digit) { return static_cast<std::uint64_t>(digit - '0'); }
 
 // Walks the text once, front to back.
 class Scanner {
@@ -75,8 +78,10 @@ class Scanner {
   const char* end_;
 };
 
-std::optional<DecimalText> ScanDecimalText(std::string_view text, std::string_view separator) {
-  DecimalText decimal;
+// Fills `decimal` and says whether the whole text is a number. An out
+// parameter rather than an optional: the parts then stay in registers, where
+// copying them out of an optional through memory cost as much as the scan.
+bool ScanDecimalText(std::string_view text, std::string_view separator, DecimalText& decimal) {
   Scanner scanner(text);
   scanner.SkipSpaces();
   decimal.negative = scanner.Take('-');
@@ -85,7 +90,7 @@ std::optional<DecimalText> ScanDecimalText(std::string_view text, std::string_vi
   decimal.integerDigits = scanner.TakeDigits();
   const bool hasSeparator = scanner.Take(separator);
   if (hasSeparator) decimal.fractionDigits = scanner.TakeDigits();
-  if (decimal.integerDigits.empty() && !hasSeparator) return std::nullopt;
+  if (decimal.integerDigits.empty() && !hasSeparator) return false;
   if (scanner.Take('E') || scanner.Take('e')) {
     const bool negativeExponent = scanner.Take('-');
     if (!negativeExponent) scanner.Take('+');
@@ -94,8 +99,7 @@ std::optional<DecimalText> ScanDecimalText(std::string_view text, std::string_vi
   }
   decimal.unsignedNumber = std::string_view(numberStart, scanner.Position());
   scanner.SkipSpaces();
-  if (!scanner.AtEnd()) return std::nullopt;
-  return decimal;
+  return scanner.AtEnd();
 }
 
 // The digits from the first non-zero one on, still split by the separator,
@@ -189,12 +193,54 @@ std::from_chars_result ReadDouble(const DecimalText& decimal, const Significand&
   return ScientificText(significand).Read(value);
 }
 
+// Every power of ten a double holds exactly: 10^22 = 2^22 * 5^22, and 5^22
+// still fits in the 53 bits of a double's significand; 5^23 does not.
+constexpr std::array<double, 23> kExactPowersOfTen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
+// Up to 19 digits accumulate in 64 bits without overflow (10^19 < 2^64).
+constexpr long kMostAccumulatedDigits = 19;
+
+// Whether arithmetic rounds to nearest now, told apart from the three other
+// modes by one addition and one subtraction, which costs far less than
+// asking fegetround: 1 + m and 1 - m (m the least normal float) both round
+// to 1 only when rounding to nearest. The volatile read keeps the compiler
+// from working it out once, in its own rounding mode.
+bool RoundsToNearest() {
+  static volatile float leastNormal = std::numeric_limits<float>::min();
+  const float m = leastNormal;
+  return 1.0f + m == 1.0f - m;
+}
+
+// Clinger's fast path, taken by nearly every typed value: when the digits
+// form an integer w <= 2^53 and the value is w * 10^e with |e| <= 22, both w
+// and 10^|e| are exact doubles, so the one IEEE multiplication or division
+// rounds the exact value once, to nearest. That holds only in the default
+// rounding mode; in any other, and for every other text, from_chars reads it.
+bool ReadExactSmallDecimal(const Significand& significand, double& value) {
+  if (significand.DigitCount() > kMostAccumulatedDigits) return false;
+  std::uint64_t digits = 0;
+  for (const char digit : significand.integerPart) digits = digits * 10 + DigitValue(digit);
+  for (const char digit : significand.fractionPart) digits = digits * 10 + DigitValue(digit);
+  const long exponent = significand.decade - significand.DigitCount();
+  const long lastExact = static_cast<long>(kExactPowersOfTen.size()) - 1;
+  if (digits > kLargestExactInteger || exponent < -lastExact || exponent > lastExact) return false;
+  if (!RoundsToNearest()) return false;
+  const double exactDigits = static_cast<double>(digits);
+  const double power =
+      kExactPowersOfTen[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
+  value = exponent < 0 ? exactDigits / power : exactDigits * power;
+  return true;
+}
+
 // The magnitude, rounded once to the nearest double.
 double RoundToDouble(const DecimalText& decimal, const Significand& significand,
                      bool separatorIsPoint) {
   if (significand.IsZero() || significand.decade < kSmallestDoubleDecade) return 0;
   if (significand.decade > kLargestDoubleDecade) throw CalcFailure(FailureKind::EOverflow);
   double value = 0;
+  if (ReadExactSmallDecimal(significand, value)) return value;
   const std::from_chars_result read = ReadDouble(decimal, significand, separatorIsPoint, value);
   if (read.ec != std::errc::result_out_of_range) return value;
   if (significand.decade > 0) throw CalcFailure(FailureKind::EOverflow);
@@ -205,12 +251,12 @@ double RoundToDouble(const DecimalText& decimal, const Significand& significand,
 
 double ParseRealText(std::string_view text, char32_t decimalSeparator) {
   const Utf8Character separator(decimalSeparator);
-  const std::optional<DecimalText> decimal = ScanDecimalText(text, separator.View());
-  if (!decimal) FailConversion(text);
-  const Significand significand = FindSignificand(*decimal);
+  DecimalText decimal;
+  if (!ScanDecimalText(text, separator.View(), decimal)) FailConversion(text);
+  const Significand significand = FindSignificand(decimal);
   if (ExceedsExtendedRange(significand)) FailConversion(text);
-  const double magnitude = RoundToDouble(*decimal, significand, separator.View() == ".");
-  return decimal->negative ? -magnitude : magnitude;
+  const double magnitude = RoundToDouble(decimal, significand, separator.View() == ".");
+  return decimal.negative ? -magnitude : magnitude;
 }
 
 }  // namespace overpin

@@ -1,6 +1,6 @@
 #include "cli/capability_text.h"
 
-#include "calc/number_text.h"
+#include "calc/result_precision.h"
 
 namespace overpin::cli {
 namespace {
@@ -26,7 +26,7 @@ std::string CapabilityReport(const Capability& capability, char32_t decimalSepar
   for (const CapabilityValue& value : CapabilityValues(capability)) {
     if (!value.value) continue;
     report += value.key;
-    report += ": " + FormatResultText(*value.value, decimalSeparator) + '\n';
+    report += ": " + FormatWithPrecision(*value.value, value.precision, decimalSeparator) + '\n';
   }
   const std::vector<ControlSignal>& signals = capability.signals;
   for (std::size_t index = 0; index < signals.size(); ++index) {

@@ -23,6 +23,18 @@ records::GearTextList PortableGearTexts(const InspectionTexts& gear, char32_t se
   return texts;
 }
 
+// A sheet records part after part of one gear: its JSON is made once.
+const std::string& GearJsonOf(const InspectionTexts& gear, char32_t separator) {
+  thread_local records::GearTextList lastTexts;
+  thread_local std::string lastJson;
+  records::GearTextList texts = PortableGearTexts(gear, separator);
+  if (lastJson.empty() || texts != lastTexts) {
+    lastJson = records::GearJson(texts);
+    lastTexts = std::move(texts);
+  }
+  return lastJson;
+}
+
 // What the reading was taken over, in the portable form: the pin or ball,
 // the number of teeth spanned, or the chordal height the caliper was set to.
 std::string MeasuredOver(ReadingMethod method, const InspectionResult& inspection) {
@@ -52,7 +64,7 @@ records::Record RecordOfReading(const RecordOptions& options, const InspectionTe
   record.machine = options.machine;
   record.note = options.note;
   record.gearName = options.gearName;
-  record.gearTexts = records::GearJson(PortableGearTexts(gear, decimalSeparator));
+  record.gearTexts = GearJsonOf(gear, decimalSeparator);
   record.method = records::MethodFromKey(ReadingMethodKey(reading.method)).value();
   record.measuringElement = MeasuredOver(reading.method, inspection);
   record.readingText = reading.text;

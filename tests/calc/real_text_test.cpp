@@ -48,6 +48,18 @@ const AcceptedReal kAccepted[] = {
     {"LongTrailingZeros", "1" + kManyZeros + "e-4000", 1},
     {"HalfwayRoundsToEven", "9007199254740993", 9007199254740992.0},
     {"HalfwayBrokenByAFarDigit", "9007199254740993." + kManyZeros + "1", 9007199254740994.0},
+    // Around the bounds of exact arithmetic (digits up to 2^53, powers of ten
+    // up to 10^22); the compiler's reading of each literal is the reference.
+    {"LargestExactInteger", "9007199254740992", 0x1p53},
+    {"LargestExactIntegerWithZerosTo20Digits", "9007199254740992.0000", 0x1p53},
+    {"NineteenDigitsPastExactIntegers", "1234567890123456789", 1234567890123456789.0},
+    {"LargestExactPowerOfTen", "1e22", 1e22},
+    {"FirstInexactPowerOfTen", "1e23", 1e23},
+    {"SmallestExactNegativePowerOfTen", "1e-22", 1e-22},
+    {"FirstInexactNegativePowerOfTen", "1e-23", 1e-23},
+    {"FewDigitsTimesLargestExactPower", "4.5e22", 4.5e22},
+    {"ManyDigitsOverExactPower", "9007199254740991e-22", 9007199254740991e-22},
+    {"DigitsPastTheExactIntegersOverAPower", "9007199254740993e-5", 9007199254740993e-5},
 };
 
 class RealTextAccepted : public ::testing::TestWithParam<AcceptedReal> {};

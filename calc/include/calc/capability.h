@@ -15,6 +15,7 @@
 
 #include "calc/inspection.h"
 #include "calc/reading.h"
+#include "calc/result_precision.h"
 
 namespace overpin {
 
@@ -111,6 +112,9 @@ Capability ComputeCapability(std::span<const CapabilityReading> readings,
 struct CapabilityValue {
   std::string_view key;
   std::optional<double> value;
+  // Counts whole, the rest four decimals; a magnitude of 1e15 or more in
+  // significant digits, where fixed decimals would run to hundreds.
+  ResultPrecision precision = ResultPrecision::FourDecimals;
 };
 
 inline constexpr std::size_t kCapabilityValueCount = 18;
