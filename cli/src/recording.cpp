@@ -18,7 +18,7 @@ records::GearTextList PortableGearTexts(const InspectionTexts& gear, char32_t se
   for (const InspectionFieldInfo& info : kInspectionFields) {
     const std::string& text = gear.*info.text;
     if (text.empty()) continue;
-    texts.emplace_back(info.key, PortableFieldText(text, info.syntax, separator));
+    texts.emplace_back(info.key, PortableFieldText(text, separator));
   }
   return texts;
 }

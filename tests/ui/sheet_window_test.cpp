@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -25,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -919,6 +922,78 @@ class SheetWindowTest : public QObject {
     QCOMPARE(MessageShown(*german),
              Text("Profile shift coefficient: '0.4' is not a number: the decimal separator here "
                   "is ','."));
+  }
+
+  // A gear file holds "." and "," whatever the region it was typed under;
+  // only the separators change, and a text that is no number in its
+  // region's form is kept as typed rather than given a second meaning.
+  void writesGearFilesInThePortableForm_data() {
+    QTest::addColumn<uint>("separator");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("comma decimal") << uint(U',') << Text("shift") << Text("0,4") << Text("0.4");
+    QTest::newRow("comma region's pins")
+        << uint(U',') << Text("pins") << Text("3; 3,5;4") << Text("3, 3.5,4");
+    QTest::newRow("point under comma kept")
+        << uint(U',') << Text("shift") << Text("1.5") << Text("1.5");
+    QTest::newRow("mixed pins kept")
+        << uint(U',') << Text("pins") << Text("3,5.2; 4") << Text("3,5.2; 4");
+    QTest::newRow("comma in a whole number")
+        << uint(U',') << Text("teeth") << Text("2,0") << Text("2.0");
+    QTest::newRow("list separator outside the pins")
+        << uint(U',') << Text("module") << Text("2;5") << Text("2,5");
+    QTest::newRow("arabic decimal")
+        << uint(U'\u066B') << Text("pins") << QString::fromUtf8("2\u066B5, 3") << Text("2.5, 3");
+    QTest::newRow("point region as typed")
+        << uint(U'.') << Text("pins") << Text("3, 3.5") << Text("3, 3.5");
+  }
+
+  void writesGearFilesInThePortableForm() {
+    QFETCH(uint, separator);
+    QFETCH(QString, key);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    GearTexts texts;
+    const std::array<QString, 14> keys = {
+        Text("teeth"),           Text("module"),         Text("diametral_pitch"),
+        Text("pressure_angle"),  Text("helix_angle"),    Text("shift"),
+        Text("tip_diameter"),    Text("root_diameter"),  Text("face_width"),
+        Text("pin_diameter"),    Text("pins"),           Text("span_teeth"),
+        Text("upper_allowance"), Text("lower_allowance")};
+    QJsonObject expected{{Text("decimal_separator"), Text(".")}};
+    for (std::size_t at = 0; at < keys.size(); ++at) {
+      const bool typedHere = keys[at] == key;
+      texts[kGearFields[at]] = typedHere ? typed : QString();
+      expected.insert(keys[at], typedHere ? written : QString());
+    }
+    QCOMPARE(GearTextsToJson(texts, separator),
+             QJsonDocument(expected).toJson(QJsonDocument::Indented));
+  }
+
+  // The bytes of a whole file, as a person would read them.
+  void writesAWholeGearFile() {
+    GearTexts typed = SpurGear();
+    typed[GearField::Pins] = Text("3; 3,5");
+    typed[GearField::UpperAllowance] = Text("-0,05");
+    QCOMPARE(GearTextsToJson(typed, U','), QByteArray(R"({
+    "decimal_separator": ".",
+    "diametral_pitch": "",
+    "face_width": "",
+    "helix_angle": "0",
+    "lower_allowance": "-0.1",
+    "module": "2",
+    "pin_diameter": "",
+    "pins": "3, 3.5",
+    "pressure_angle": "20",
+    "root_diameter": "",
+    "shift": "0",
+    "span_teeth": "",
+    "teeth": "20",
+    "tip_diameter": "",
+    "upper_allowance": "-0.05"
+}
+)"));
   }
 
   // An internal gear's row reads "between pins", and a note says which of

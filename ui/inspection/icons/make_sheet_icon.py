@@ -6,7 +6,7 @@ right corner, a gear with two measuring pins in opposite tooth spaces: a
 sheet of readings taken over pins. Writes an RGBA PNG with the standard
 library only, so the picture is reproducible:
 
-    python3 ui/sheet/icons/make_sheet_icon.py ui/sheet/icons/overpin-sheet.png
+    python3 ui/inspection/icons/make_sheet_icon.py ui/inspection/icons/overpin-sheet.png
 """
 import math
 import struct

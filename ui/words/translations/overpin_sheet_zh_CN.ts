@@ -484,35 +484,34 @@
     </message>
 </context>
 <context>
-    <name>overpin::SheetWindow</name>
+    <name>overpin::SheetDocument</name>
     <message>
-        <source>&amp;File</source>
-        <translation>文件(&amp;F)</translation>
+        <source>Open gear file</source>
+        <translation>打开齿轮文件</translation>
     </message>
     <message>
-        <source>&amp;New</source>
-        <translation>新建(&amp;N)</translation>
+        <source>Gear files (*.json);;All files (*)</source>
+        <translation>齿轮文件 (*.json);;所有文件 (*)</translation>
     </message>
     <message>
-        <source>&amp;Open...</source>
-        <translation>打开(&amp;O)...</translation>
+        <source>Save gear file</source>
+        <translation>保存齿轮文件</translation>
     </message>
     <message>
-        <source>Open &amp;recent</source>
-        <translation>最近打开(&amp;R)</translation>
+        <source>The gear file %1 was not saved: %2</source>
+        <translation>齿轮文件 %1 未保存：%2</translation>
     </message>
     <message>
-        <source>&amp;Save</source>
-        <translation>保存(&amp;S)</translation>
+        <source>%1 was not opened: %2</source>
+        <translation>%1 未打开：%2</translation>
     </message>
     <message>
-        <source>Save &amp;as...</source>
-        <translation>另存为(&amp;A)...</translation>
+        <source>The inputs have changed since they were last saved. Save them?</source>
+        <translation>输入自上次保存后已更改。是否保存？</translation>
     </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>退出(&amp;Q)</translation>
-    </message>
+</context>
+<context>
+    <name>overpin::SheetForm</name>
     <message>
         <source>Module</source>
         <translation>模数</translation>
@@ -526,6 +525,10 @@
         <translation>单位</translation>
     </message>
     <message>
+        <source>Input message</source>
+        <translation>输入提示</translation>
+    </message>
+    <message>
         <source>Gear</source>
         <translation>齿轮参数</translation>
     </message>
@@ -536,22 +539,6 @@
     <message>
         <source>Tooth thickness allowances</source>
         <translation>齿厚偏差</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <translation>未命名</translation>
-    </message>
-    <message>
-        <source>Tooth thickness inspection</source>
-        <translation>齿厚检测</translation>
-    </message>
-    <message>
-        <source>The inspection failed.</source>
-        <translation>检测计算失败。</translation>
-    </message>
-    <message>
-        <source>To see the readings, fill in: %1</source>
-        <translation>请填写以下参数以得到测量值：%1</translation>
     </message>
     <message>
         <source>default %1</source>
@@ -598,28 +585,55 @@
         <translation>无</translation>
     </message>
     <message>
-        <source>Open gear file</source>
-        <translation>打开齿轮文件</translation>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>overpin::SheetWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
-        <source>Gear files (*.json);;All files (*)</source>
-        <translation>齿轮文件 (*.json);;所有文件 (*)</translation>
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
     </message>
     <message>
-        <source>Save gear file</source>
-        <translation>保存齿轮文件</translation>
+        <source>&amp;Open...</source>
+        <translation>打开(&amp;O)...</translation>
     </message>
     <message>
-        <source>The gear file %1 was not saved: %2</source>
-        <translation>齿轮文件 %1 未保存：%2</translation>
+        <source>Open &amp;recent</source>
+        <translation>最近打开(&amp;R)</translation>
     </message>
     <message>
-        <source>%1 was not opened: %2</source>
-        <translation>%1 未打开：%2</translation>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
-        <source>The inputs have changed since they were last saved. Save them?</source>
-        <translation>输入自上次保存后已更改。是否保存？</translation>
+        <source>Save &amp;as...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Tooth thickness inspection</source>
+        <translation>齿厚检测</translation>
+    </message>
+    <message>
+        <source>The inspection failed.</source>
+        <translation>检测计算失败。</translation>
+    </message>
+    <message>
+        <source>To see the readings, fill in: %1</source>
+        <translation>请填写以下参数以得到测量值：%1</translation>
     </message>
     <message>
         <source>&amp;Export PDF report...</source>
@@ -656,14 +670,6 @@
     <message>
         <source>The report was not printed: the printer %1 did not accept it.</source>
         <translation>报告未打印：打印机 %1 未接受。</translation>
-    </message>
-    <message>
-        <source>Input message</source>
-        <translation>输入提示</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1：%2</translation>
     </message>
 </context>
 </TS>

@@ -7,7 +7,7 @@ colours are the sixteen of the classic VGA/Windows icon palette, one of which
 (lime, unused) is made transparent. Writes a 4-bit palette PNG with the
 standard library only, so the picture is reproducible:
 
-    python3 ui/icons/make_icon.py ui/icons/overpin.png
+    python3 ui/calculator/icons/make_icon.py ui/calculator/icons/overpin.png
 """
 import math
 import struct

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include "calc/inspection.h"
+#include "calc/portable_text.h"
 #include "gear_inspection.h"
 #include "number_strings.h"
 
@@ -20,51 +21,29 @@ QString KeyOf(GearField field) {
 }
 
 const QString kSeparatorKey = QStringLiteral("decimal_separator");
+// Files are written in the portable form (PortableFieldText).
+constexpr char32_t kFileDecimal = U'.';
 
-// How numbers are written: the decimal separator and the pins list's.
-struct NumberForm {
-  QString decimal;
-  QString list;
-};
-
-NumberForm FormOf(char32_t decimalSeparator) {
-  return {CharacterString(decimalSeparator), CharacterString(PinsListSeparator(decimalSeparator))};
-}
-
-// text rewritten from one form into the other, both separators at once;
-// one holding a separator of `to` that `from` does not use is no number in
-// `from` and is kept as typed.
-QString InForm(const QString& text, const NumberForm& from, const NumberForm& to) {
-  if (from.decimal == to.decimal) return text;
-  for (const QString& separator : {to.decimal, to.list}) {
-    if (separator != from.decimal && separator != from.list && text.contains(separator)) {
-      return text;
-    }
-  }
-  QString converted;
-  for (const QChar character : text) {
-    const QString one(character);
-    converted += one == from.decimal ? to.decimal : one == from.list ? to.list : one;
-  }
-  return converted;
-}
-
-GearTexts TextsInForm(const GearTexts& texts, const NumberForm& from, const NumberForm& to) {
+GearTexts TextsInForm(const GearTexts& texts, char32_t fromDecimal, char32_t toDecimal) {
   GearTexts converted;
-  for (const GearField field : kGearFields) converted[field] = InForm(texts[field], from, to);
+  for (const GearField field : kGearFields) {
+    converted[field] =
+        QString::fromStdString(FieldTextInForm(texts[field].toStdString(), fromDecimal, toDecimal));
+  }
   return converted;
 }
 
-// The form a file was written in: its own word, or for an older file
-// without one, a comma in a number or a semicolon in the pins list.
-NumberForm FileForm(const QJsonObject& object, const GearTexts& texts) {
+// The decimal separator a file was written with: its own word, or for an
+// older file without one, a comma in a number or a semicolon in the pins
+// list.
+char32_t FileDecimal(const QJsonObject& object, const GearTexts& texts) {
   const QString stated = object.value(kSeparatorKey).toString();
-  if (stated.size() == 1) return FormOf(stated.front().unicode());
+  if (stated.size() == 1) return stated.front().unicode();
   bool comma = texts[GearField::Pins].contains(QLatin1Char(';'));
   for (const GearField field : kGearFields) {
     if (field != GearField::Pins) comma = comma || texts[field].contains(QLatin1Char(','));
   }
-  return FormOf(comma ? U',' : U'.');
+  return comma ? U',' : U'.';
 }
 
 }  // namespace
@@ -94,7 +73,7 @@ GearFileReading GearTextsFromJson(const QByteArray& json, char32_t decimalSepara
   if (!texts[GearField::Module].isEmpty() && !texts[GearField::DiametralPitch].isEmpty()) {
     return GearFileFailure{GearFileProblem::ModuleAndPitch, {}};
   }
-  return TextsInForm(texts, FileForm(object, texts), FormOf(decimalSeparator));
+  return TextsInForm(texts, FileDecimal(object, texts), decimalSeparator);
 }
 
 GearFileReading ReadGearFile(const QString& path, char32_t decimalSeparator) {
@@ -113,11 +92,10 @@ GearFileReading ReadGearFile(const QString& path, char32_t decimalSeparator) {
 }
 
 QByteArray GearTextsToJson(const GearTexts& texts, char32_t decimalSeparator) {
-  const NumberForm fileForm = FormOf(U'.');
-  const GearTexts written = TextsInForm(texts, FormOf(decimalSeparator), fileForm);
+  const GearTexts written = TextsInForm(texts, decimalSeparator, kFileDecimal);
   QJsonObject object;
   for (const GearField field : kGearFields) object.insert(KeyOf(field), written[field]);
-  object.insert(kSeparatorKey, fileForm.decimal);
+  object.insert(kSeparatorKey, CharacterString(kFileDecimal));
   return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 

@@ -1,24 +1,17 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
-#include <array>
 #include <optional>
 
 #include "calc/inspection.h"
 #include "gear_texts.h"
-#include "sheet_memory.h"
+#include "sheet_document.h"
 
 class QAction;
 class QCloseEvent;
-class QComboBox;
 class QEvent;
-class QFormLayout;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QPrinter;
 class QSettings;
@@ -28,20 +21,18 @@ class QWidget;
 namespace overpin {
 
 class ResultsPanel;
+class SheetForm;
 class SetupDrawingWidget;
 
-// The inspection sheet: the gear's inputs in groups, the results
-// recomputed on every edit, the warnings, and the File menu.
-//
-// Every input's object name is its GearFieldKey ("teeth", "module", ...;
-// module and diametral pitch share the field "module" and the unit box
-// "unit"); an input whose text was not accepted is marked, and the label
-// "input_message" below the fields says, as plain text, which and why. Results are labels named
-// after the command line's keys ("measurement", "measurement_max", ...).
-// Every input and result carries its caption as its accessible name.
+// The inspection sheet's window: the inputs (SheetForm) beside the
+// results and the setup drawing, recomputed on every edit, and the menus.
+// Results are labels named after the command line's keys ("measurement",
+// "measurement_max", ...), each carrying its caption as its accessible
+// name.
 //
 // The Edit menu copies the readings as the command line prints them; the
-// File menu exports and prints the report of the readings.
+// File menu opens and saves gear files (SheetDocument), and exports and
+// prints the report of the readings.
 //
 // The window remembers its last inputs (a second after typing pauses, and
 // on closing) and the recent files in the settings it is given, which must
@@ -82,7 +73,7 @@ class SheetWindow : public QMainWindow {
   bool PrintReportOn(QPrinter& printer);
 
   // The file the texts were opened from or saved to last; empty if none.
-  const QString& CurrentFile() const { return currentFile_; }
+  const QString& CurrentFile() const { return document_.CurrentFile(); }
 
   // What the sheet needs, but no more than the screen holds; the sheet
   // scrolls when it is smaller.
@@ -94,76 +85,29 @@ class SheetWindow : public QMainWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
-  struct Input {
-    QLabel* caption = nullptr;
-    QLineEdit* edit = nullptr;
-  };
-
-  Input& InputOf(GearField field);
-  const Input& InputOf(GearField field) const;
-  QWidget* MakeInputs();
-  QWidget* MakeGearGroup();
-  QWidget* MakeSetupGroup();
-  QWidget* MakeAllowanceGroup();
-  void AddInput(QFormLayout& form, GearField field);
   QWidget* MakeResults();
   void MakeMenu();
-  void UnitChosen(int index);
-  void SetTextsInUnit(const GearTexts& texts, bool inches);
   void RetranslateCaptions();
-  void AlignCaptions();
 
   void TextEdited();
+  void TextsReplaced();
   void Recompute();
   void ShowFailure(const GearTexts& texts, const InspectionFailure& failure);
-  void ShowDefaults(const InspectionResult* result);
   void MarkRefusedInput(const InspectionResult& result);
-  void FitPlaceholders();
-  QString CaptionOf(GearField field) const;
-  void ClearMark();
-  void MarkField(GearField field, const QString& message);
 
   void CopyReadings();
   void ExportReport();
   void PrintReport();
   bool HasReadings();
-  // The one way the sheet opens a box: plain text under the window's title.
-  int Ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
-          QMessageBox::StandardButton defaultButton);
-  void Tell(QMessageBox::Icon icon, const QString& text);
-
-  void NewSheet();
-  void OpenWithDialog();
-  bool Save();
-  bool SaveAsWithDialog();
-  bool MaybeKeepChanges();
-  void SetCurrentFile(const QString& path);
-  void AddRecentFile(const QString& path);
   void RebuildRecentMenu();
-  void StoreLastInputs();
-  void RestoreLastInputs();
-  void ShowFileProblem(const QString& path, const QString& reason);
 
-  SheetMemory memory_;
   char32_t decimalSeparator_;
-  // By GearField; module and diametral pitch share one input.
-  std::array<Input, kGearFieldCount> inputs_{};
-  std::optional<GearField> marked_;  // the input marked as not accepted
-  QLabel* message_ = nullptr;        // why the marked input was not accepted
-  QComboBox* unit_ = nullptr;
-  bool inches_ = false;  // the unit the fields' texts are in
-  // The texts before and after the last switch of the unit.
-  struct UnitSwitch {
-    GearTexts typed;
-    GearTexts converted;
-  };
-  std::optional<UnitSwitch> lastSwitch_;
+  SheetForm* form_ = nullptr;
   ResultsPanel* results_ = nullptr;
   SetupDrawingWidget* drawing_ = nullptr;
   std::optional<InspectionResult> result_;
   QMenu* recentMenu_ = nullptr;
-  QString currentFile_;
-  QTimer storeTimer_;
+  SheetDocument document_;
   bool sized_ = false;  // given its first size
 };
 

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <initializer_list>
+#include <optional>
+
+#include "calc/inspection.h"
+#include "gear_texts.h"
+
+class QComboBox;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace overpin {
+
+// The sheet's inputs: the gear's fields in three groups, the unit box, the
+// grey texts that say what an empty field stands for, and the one line
+// below that says which input was not accepted and why.
+//
+// Every input's object name is its GearFieldKey ("teeth", "module", ...;
+// module and diametral pitch share the field "module" and the unit box
+// "unit"); the message line is "input_message". Every input carries its
+// caption as its accessible name.
+class SheetForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  SheetForm(char32_t decimalSeparator, QWidget* parent);
+
+  // The texts as the fields hold them, module or diametral pitch by the
+  // unit box.
+  GearTexts Texts() const;
+  // Puts texts into the fields; the unit box follows which of module and
+  // diametral pitch holds a text. Choosing the other unit in the box
+  // converts the typed lengths (TextsInOtherUnit).
+  void SetTexts(const GearTexts& texts);
+  bool InInches() const { return inches_; }
+
+  void SetDecimalSeparator(char32_t decimalSeparator) { decimalSeparator_ = decimalSeparator; }
+  void Retranslate();
+
+  // What the empty fields stand for: the result's defaults, or without a
+  // result the words alone.
+  void ShowPlaceholders(const InspectionResult* result);
+
+  void ClearMark();
+  void MarkField(GearField field, const QString& message);
+  QString CaptionOf(GearField field) const;
+
+ signals:
+  // Texts were typed, or converted by the unit box.
+  void Edited();
+  // The fields hold new texts, possibly in the other unit.
+  void TextsReplaced();
+
+ private:
+  struct Input {
+    QLabel* caption = nullptr;
+    QLineEdit* edit = nullptr;
+  };
+
+  Input& InputOf(GearField field);
+  const Input& InputOf(GearField field) const;
+  QGroupBox* MakeGroup(const QString& name, std::initializer_list<GearField> fields);
+  QGroupBox* MakeGearGroup();
+  void MakeMessageLine();
+  void AddInput(QFormLayout& form, GearField field);
+  void UnitChosen(int index);
+  void SetTextsInUnit(const GearTexts& texts, bool inches);
+  void AlignCaptions();
+  void FitPlaceholders();
+
+  char32_t decimalSeparator_;
+  // By GearField; module and diametral pitch share one input.
+  std::array<Input, kGearFieldCount> inputs_{};
+  std::optional<GearField> marked_;  // the input marked as not accepted
+  QLabel* message_ = nullptr;        // why the marked input was not accepted
+  QLabel* unitCaption_ = nullptr;
+  QComboBox* unit_ = nullptr;
+  bool inches_ = false;  // the unit the fields' texts are in
+  // The texts before and after the last switch of the unit.
+  struct UnitSwitch {
+    GearTexts typed;
+    GearTexts converted;
+  };
+  std::optional<UnitSwitch> lastSwitch_;
+};
+
+}  // namespace overpin

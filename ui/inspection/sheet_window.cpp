@@ -1,0 +1,332 @@
+#include "sheet_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "cli/readings_text.h"
+#include "gear_captions.h"
+#include "gear_inspection.h"
+#include "regional/regional_separator.h"
+#include "results_panel.h"
+#include "setup_drawing.h"
+#include "sheet_box.h"
+#include "sheet_form.h"
+#include "sheet_report.h"
+#include "sheet_words.h"
+
+namespace overpin {
+namespace {
+
+// Whether the failure only says that a required field is still empty,
+// which is no error but a form not yet filled in.
+bool IsUnfilled(const GearTexts& texts, GearField field, const InspectionFailure& failure) {
+  const bool moduleField = field == GearField::Module || field == GearField::DiametralPitch;
+  return (failure.Problem() == InspectionProblem::NumberText && texts[field].isEmpty()) ||
+         (failure.Problem() == InspectionProblem::Missing && moduleField);
+}
+
+}  // namespace
+
+SheetWindow::SheetWindow(QSettings& settings, QWidget* parent)
+    : QMainWindow(parent),
+      decimalSeparator_(RegionalDecimalSeparator()),
+      document_(settings, *this,
+                {[this] { return Texts(); }, [this](const GearTexts& texts) { SetTexts(texts); },
+                 [this] { return decimalSeparator_; }}) {
+  setObjectName(QStringLiteral("SheetWindow"));
+  // On a small or highly scaled screen the window scrolls rather than
+  // reaching past the screen's edge.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("sheet_scroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  // The first field, not the scrolling frame, has the focus at the start.
+  scroll->setFocusPolicy(Qt::NoFocus);
+  auto* central = new QWidget(scroll);
+  auto* columns = new QHBoxLayout(central);
+  form_ = new SheetForm(decimalSeparator_, central);
+  connect(form_, &SheetForm::Edited, this, &SheetWindow::TextEdited);
+  connect(form_, &SheetForm::TextsReplaced, this, &SheetWindow::TextsReplaced);
+  columns->addWidget(form_, 0, Qt::AlignTop);
+  columns->addWidget(MakeResults(), 1);
+  scroll->setWidget(central);
+  setCentralWidget(scroll);
+  connect(&document_, &SheetDocument::CurrentFileChanged, this, &SheetWindow::RetranslateCaptions);
+  connect(&document_, &SheetDocument::RecentFilesChanged, this, &SheetWindow::RebuildRecentMenu);
+  MakeMenu();
+  RetranslateCaptions();
+  document_.RestoreLastInputs();
+}
+
+void SheetWindow::showEvent(QShowEvent* event) {
+  // Qt would cut a window's first size to two thirds of the screen; the
+  // sheet takes what it needs, as far as the screen holds it, once its
+  // style has given every part its size.
+  if (!sized_) {
+    sized_ = true;
+    resize(sizeHint());
+  }
+  QMainWindow::showEvent(event);
+}
+
+QSize SheetWindow::sizeHint() const {
+  const auto* scroll = qobject_cast<const QScrollArea*>(centralWidget());
+  const QWidget* content = scroll->widget();
+  QSize wanted = content->sizeHint().expandedTo(content->minimumSizeHint());
+  wanted.rheight() += menuBar()->sizeHint().height();
+  // The title bar and the panel take part of the screen's free area.
+  const QSize room = screen()->availableGeometry().size() * 0.92;
+  return wanted.boundedTo(room);
+}
+
+SheetWindow::~SheetWindow() { document_.StorePendingInputs(); }
+
+QWidget* SheetWindow::MakeResults() {
+  auto* column = new QWidget(this);
+  auto* rows = new QVBoxLayout(column);
+  rows->setContentsMargins(0, 0, 0, 0);
+  results_ = new ResultsPanel(column);
+  rows->addWidget(results_);
+  drawing_ = new SetupDrawingWidget(column);
+  rows->addWidget(drawing_, 1);
+  return column;
+}
+
+void SheetWindow::MakeMenu() {
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  file->setObjectName(QStringLiteral("file_menu"));
+  QAction* newSheet = file->addAction(tr("&New"), &document_, &SheetDocument::New);
+  newSheet->setObjectName(QStringLiteral("action_new"));
+  newSheet->setShortcut(QKeySequence::New);
+  QAction* open = file->addAction(tr("&Open..."), &document_, &SheetDocument::OpenWithDialog);
+  open->setObjectName(QStringLiteral("action_open"));
+  open->setShortcut(QKeySequence::Open);
+  recentMenu_ = file->addMenu(tr("Open &recent"));
+  recentMenu_->setObjectName(QStringLiteral("recent_menu"));
+  RebuildRecentMenu();
+  file->addSeparator();
+  QAction* save = file->addAction(tr("&Save"), &document_, &SheetDocument::Save);
+  save->setObjectName(QStringLiteral("action_save"));
+  save->setShortcut(QKeySequence::Save);
+  QAction* saveAs =
+      file->addAction(tr("Save &as..."), &document_, &SheetDocument::SaveAsWithDialog);
+  saveAs->setObjectName(QStringLiteral("action_save_as"));
+  saveAs->setShortcut(QKeySequence::SaveAs);
+  file->addSeparator();
+  QAction* exportReport =
+      file->addAction(tr("&Export PDF report..."), this, &SheetWindow::ExportReport);
+  exportReport->setObjectName(QStringLiteral("action_export"));
+  QAction* print = file->addAction(tr("&Print..."), this, &SheetWindow::PrintReport);
+  print->setObjectName(QStringLiteral("action_print"));
+  print->setShortcut(QKeySequence::Print);
+  file->addSeparator();
+  QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
+  quit->setObjectName(QStringLiteral("action_quit"));
+  quit->setShortcut(QKeySequence::Quit);
+
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  edit->setObjectName(QStringLiteral("edit_menu"));
+  QAction* copy = edit->addAction(tr("&Copy readings"), this, &SheetWindow::CopyReadings);
+  copy->setObjectName(QStringLiteral("action_copy_readings"));
+  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+}
+
+void SheetWindow::RetranslateCaptions() {
+  form_->Retranslate();
+  results_->Retranslate(form_->InInches());
+  // The platform learns the file itself (a proxy icon, the window list);
+  // the title names it beside what the window is, in the window's language.
+  const QString& file = document_.CurrentFile();
+  setWindowFilePath(file);
+  const QString name = file.isEmpty() ? tr("untitled") : QFileInfo(file).fileName();
+  setWindowTitle(SheetTitle() + QStringLiteral(" — ") + name + QStringLiteral("[*]"));
+}
+
+void SheetWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateCaptions();
+  if (event->type() == QEvent::LocaleChange) {
+    decimalSeparator_ = RegionalDecimalSeparator();
+    form_->SetDecimalSeparator(decimalSeparator_);
+    Recompute();
+  }
+  QMainWindow::changeEvent(event);
+}
+
+GearTexts SheetWindow::Texts() const { return form_->Texts(); }
+
+void SheetWindow::SetTexts(const GearTexts& texts) { form_->SetTexts(texts); }
+
+void SheetWindow::TextsReplaced() {
+  results_->Retranslate(form_->InInches());
+  Recompute();
+}
+
+void SheetWindow::TextEdited() {
+  document_.Edited();
+  Recompute();
+}
+
+void SheetWindow::Recompute() {
+  form_->ClearMark();
+  const GearTexts texts = Texts();
+  try {
+    const InspectionResult result = InspectFromTexts(InspectionTextsOf(texts), decimalSeparator_);
+    results_->ShowResult(result, decimalSeparator_);
+    form_->ShowPlaceholders(&result);
+    MarkRefusedInput(result);
+    result_ = result;
+    drawing_->ShowResult(&*result_, decimalSeparator_);
+    return;
+  } catch (const InspectionFailure& failure) {
+    ShowFailure(texts, failure);
+  } catch (const std::exception&) {
+    // The library promises InspectionFailure only; should anything else
+    // come, the sheet shows no numbers rather than stale ones.
+    form_->ShowPlaceholders(nullptr);
+    results_->ShowNoResult(ResultsPanel::Reason::Failure, tr("The inspection failed."));
+  }
+  result_.reset();
+  drawing_->ShowResult(nullptr, decimalSeparator_);
+}
+
+// An input the library set aside while the rest stands (span teeth it
+// cannot use) is marked like a bad text; a limit that cannot be computed is
+// no fault of its allowance's text and is explained beside the readings.
+void SheetWindow::MarkRefusedInput(const InspectionResult& result) {
+  for (const UnavailableValue& missing : result.unavailable) {
+    const std::optional<GearField> field = GearFieldOf(missing.cause.Field());
+    if (!field || missing.cause.Problem() == InspectionProblem::Arithmetic) continue;
+    form_->MarkField(*field, SheetWords::FailureText(missing.cause, decimalSeparator_));
+    return;
+  }
+}
+
+void SheetWindow::ShowFailure(const GearTexts& texts, const InspectionFailure& failure) {
+  form_->ShowPlaceholders(nullptr);
+  const std::optional<GearField> field = GearFieldOf(failure.Field());
+  if (!field) {
+    results_->ShowNoResult(ResultsPanel::Reason::Failure,
+                           SheetWords::FailureText(failure, decimalSeparator_));
+  } else if (IsUnfilled(texts, *field, failure)) {
+    results_->ShowNoResult(ResultsPanel::Reason::Incomplete,
+                           tr("To see the readings, fill in: %1").arg(form_->CaptionOf(*field)));
+  } else {
+    form_->MarkField(*field, SheetWords::FailureText(failure, decimalSeparator_, texts[*field]));
+    results_->ShowNoResult(ResultsPanel::Reason::AtInput, QString());
+  }
+}
+
+bool SheetWindow::HasReadings() {
+  if (result_) return true;
+  TellInBox(this, QMessageBox::Information,
+            tr("There are no readings yet: the inputs are incomplete or wrong."));
+  return false;
+}
+
+void SheetWindow::CopyReadings() {
+  if (!HasReadings()) return;
+  // The lines `overpin-cli --inspect` prints, so a pasted copy and a
+  // logged run read alike.
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(cli::ReadingsText(*result_, decimalSeparator_)));
+}
+
+void SheetWindow::ExportReport() {
+  if (!HasReadings()) return;
+  const QString& file = document_.CurrentFile();
+  const QString suggested = file.isEmpty()
+                                ? QString()
+                                : QFileInfo(file).path() + QLatin1Char('/') +
+                                      QFileInfo(file).completeBaseName() + QStringLiteral(".pdf");
+  QFileDialog dialog(this, tr("Export PDF report"), suggested, tr("PDF files (*.pdf)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  ExportReportTo(dialog.selectedFiles().constFirst());
+}
+
+bool SheetWindow::ExportReportTo(const QString& path) {
+  if (!HasReadings()) return false;
+  const ReportContent content = SheetReport::Content(
+      GearCaptions::GearData(Texts()), *result_, decimalSeparator_, QDateTime::currentDateTime());
+  QString error;
+  if (WriteInspectionReport(path, content, &error)) return true;
+  TellInBox(this, QMessageBox::Critical, tr("The report %1 was not written: %2").arg(path, error));
+  return false;
+}
+
+void SheetWindow::PrintReport() {
+  if (!HasReadings()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() == QDialog::Accepted) PrintReportOn(printer);
+}
+
+bool SheetWindow::PrintReportOn(QPrinter& printer) {
+  if (!HasReadings()) return false;
+  const ReportContent content = SheetReport::Content(
+      GearCaptions::GearData(Texts()), *result_, decimalSeparator_, QDateTime::currentDateTime());
+  QPainter painter;
+  bool printed = painter.begin(&printer);
+  if (printed) {
+    const QRectF page(QPointF(0, 0),
+                      printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    PaintInspectionReport(painter, page, content);
+    printed = painter.end();
+  }
+  if (printed) return true;
+  TellInBox(this, QMessageBox::Critical,
+            tr("The report was not printed: the printer %1 did not accept it.")
+                .arg(printer.printerName()));
+  return false;
+}
+
+bool SheetWindow::OpenFile(const QString& path) { return document_.Open(path); }
+
+bool SheetWindow::SaveFile(const QString& path) { return document_.SaveTo(path); }
+
+void SheetWindow::RebuildRecentMenu() {
+  recentMenu_->clear();
+  const QStringList recent = document_.RecentFiles();
+  for (const QString& path : recent) {
+    // An "&" in a menu text marks the shortcut letter; doubled it is shown.
+    QString text = path;
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    recentMenu_->addAction(text, &document_, [this, path] { document_.Open(path); });
+  }
+  recentMenu_->setEnabled(!recent.isEmpty());
+}
+
+void SheetWindow::closeEvent(QCloseEvent* event) {
+  if (!document_.MaybeKeepChanges()) {
+    event->ignore();
+    return;
+  }
+  document_.StoreLastInputs();
+  event->accept();
+}
+
+}  // namespace overpin
