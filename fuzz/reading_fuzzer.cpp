@@ -102,10 +102,12 @@ std::optional<JudgedReading> Judge(const Request& request, double reading) {
 std::string Printed(double value) { return FormatFixedText(value, 4); }
 
 void CheckVerdict(const Request& request, const JudgedReading& judged, double reading) {
-  Require(judged.verdict.has_value() == request.input.upperAllowance.has_value(),
-          "a verdict exactly with allowances", Describe(request));
+  // A limit the inspection could not compute leaves the reading unjudged.
   const MethodReadings limits = InspectionReadingsOf(judged.inspection, request.method);
-  if (!judged.verdict || !limits.minimum || !limits.maximum) return;
+  const bool printedLimits = limits.minimum.has_value() && limits.maximum.has_value();
+  Require(judged.verdict.has_value() == (request.input.upperAllowance.has_value() && printedLimits),
+          "a verdict exactly with allowances and printed limits", Describe(request));
+  if (!judged.verdict) return;
   const bool within = reading >= ParseRealText(Printed(*limits.minimum)) &&
                       reading <= ParseRealText(Printed(*limits.maximum));
   Require(within == (*judged.verdict == Verdict::Accept),
