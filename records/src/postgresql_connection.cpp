@@ -5,7 +5,16 @@
 namespace overpin::records {
 namespace {
 
-constexpr int kConnectTimeoutSeconds = 10;
+// A bench must not stand still for a server that does not answer. libpq
+// waits this long for each address of the host, handshake and login
+// included, whether the address refuses, drops the packets or accepts and
+// then says nothing.
+constexpr int kConnectTimeoutSeconds = 5;
+// Once connected, a server that goes away without closing the connection
+// (a cable pulled, a machine switched off) would leave a write waiting for
+// the system's retransmissions, a quarter of an hour; sent data that is not
+// acknowledged within this many milliseconds fails the statement instead.
+constexpr int kUnacknowledgedMilliseconds = 10000;
 
 // libpq reports a failed connection only as text. The server's part is in
 // the server's language, so the authentication failures are recognised by
@@ -36,7 +45,9 @@ void OpenPostgresql(const StoreLocation& location, QSqlDatabase& database) {
   database.setUserName(QString::fromStdString(location.user));
   database.setDatabaseName(QString::fromStdString(location.databaseName));
   // No password is set here: libpq reads PGPASSWORD or ~/.pgpass itself.
-  database.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(kConnectTimeoutSeconds));
+  database.setConnectOptions(QStringLiteral("connect_timeout=%1;tcp_user_timeout=%2")
+                                 .arg(kConnectTimeoutSeconds)
+                                 .arg(kUnacknowledgedMilliseconds));
   if (!database.open()) {
     const QSqlError error = database.lastError();
     throw RecordsFailure(ConnectionFailureKind(error), location.Display(),

@@ -249,4 +249,13 @@ std::vector<Record> RecordStore::History(const RecordFilter& filter, RecordOrder
   return List(*connection_, filter, order, false);
 }
 
+std::int64_t RecordStore::Count() const {
+  QSqlQuery query = connection_->Run(QStringLiteral("SELECT count(*) FROM overpin_records"), {},
+                                     RecordsFailureKind::kReadFailed);
+  if (!query.next()) {
+    connection_->Fail(RecordsFailureKind::kReadFailed, query.lastError());
+  }
+  return query.value(0).toLongLong();
+}
+
 }  // namespace overpin::records

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QUrl>
 
 #include "failure_of.h"
@@ -42,6 +45,25 @@ TEST(PostgresqlUnreachableTest, AClosedPortIsAnUnreachableServer) {
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->Kind(), RecordsFailureKind::kServerUnreachable) << failure->what();
   EXPECT_EQ(failure->Database(), url);
+}
+
+TEST(PostgresqlUnreachableTest, AServerThatNeverAnswersIsGivenUpOn) {
+  // A port that accepts the connection and then says nothing, as a hung
+  // server or a firewall that swallows the traffic does. The connections
+  // are never taken from the queue, so not a byte comes back.
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  const std::string url = "postgresql://overpin@127.0.0.1:" + std::to_string(silent.serverPort()) +
+                          "/overpin";
+  QElapsedTimer clock;
+  clock.start();
+  const std::optional<RecordsFailure> failure = FailureOf([&] { RecordStore::Open(url); });
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->Kind(), RecordsFailureKind::kServerUnreachable) << failure->what();
+  EXPECT_EQ(failure->Database(), url);
+  // What this catches is waiting for ever, which libpq does without a
+  // timeout; the bound is far above the timeout, not a measure of speed.
+  EXPECT_LT(clock.elapsed(), 30000);
 }
 
 class PostgresqlServerTest : public testing::Test {

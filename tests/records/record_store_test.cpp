@@ -122,6 +122,7 @@ TEST_P(RecordStoreTest, FiltersAndOrdersTheCurrentRecords) {
 
 TEST_P(RecordStoreTest, CorrectionsReplaceWithoutChangingTheHistory) {
   RecordStore store = Open();
+  EXPECT_EQ(store.Count(), 0);
   const std::int64_t first = store.Add(Reading("P1"));
   const std::int64_t other = store.Add(Reading("P2"));
   Record correction = Reading("P1");
@@ -143,6 +144,8 @@ TEST_P(RecordStoreTest, CorrectionsReplaceWithoutChangingTheHistory) {
   correction.replaces = corrected + 1000;
   EXPECT_EQ(FailureKindOf([&] { store.Add(correction); }), RecordsFailureKind::kUnknownReplaced);
   EXPECT_EQ(store.History({}, RecordOrder::kTimeOrder).size(), 3u);
+  // The count holds the replaced record beside its correction.
+  EXPECT_EQ(store.Count(), 3);
 }
 
 TEST_P(RecordStoreTest, AGroupIsStoredWholeOrNotAtAll) {

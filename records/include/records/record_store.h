@@ -65,6 +65,10 @@ class RecordStore {
   // Every record, the replaced ones with replacedBy set.
   std::vector<Record> History(const RecordFilter& filter, RecordOrder order) const;
 
+  // How many records the database holds, corrections and the records they
+  // replace alike, without reading them.
+  std::int64_t Count() const;
+
  private:
   explicit RecordStore(std::unique_ptr<StoreConnection> connection);
 
