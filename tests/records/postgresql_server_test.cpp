@@ -53,8 +53,8 @@ TEST(PostgresqlUnreachableTest, AServerThatNeverAnswersIsGivenUpOn) {
   // are never taken from the queue, so not a byte comes back.
   QTcpServer silent;
   ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-  const std::string url = "postgresql://overpin@127.0.0.1:" + std::to_string(silent.serverPort()) +
-                          "/overpin";
+  const std::string url =
+      "postgresql://overpin@127.0.0.1:" + std::to_string(silent.serverPort()) + "/overpin";
   QElapsedTimer clock;
   clock.start();
   const std::optional<RecordsFailure> failure = FailureOf([&] { RecordStore::Open(url); });

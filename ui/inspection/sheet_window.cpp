@@ -28,6 +28,7 @@
 #include "cli/readings_text.h"
 #include "gear_captions.h"
 #include "gear_inspection.h"
+#include "preferences_dialog.h"
 #include "regional/regional_separator.h"
 #include "results_panel.h"
 #include "setup_drawing.h"
@@ -51,6 +52,7 @@ bool IsUnfilled(const GearTexts& texts, GearField field, const InspectionFailure
 
 SheetWindow::SheetWindow(QSettings& settings, QWidget* parent)
     : QMainWindow(parent),
+      settings_(settings),
       decimalSeparator_(RegionalDecimalSeparator()),
       document_(settings, *this,
                 {[this] { return Texts(); }, [this](const GearTexts& texts) { SetTexts(texts); },
@@ -151,6 +153,19 @@ void SheetWindow::MakeMenu() {
   QAction* copy = edit->addAction(tr("&Copy readings"), this, &SheetWindow::CopyReadings);
   copy->setObjectName(QStringLiteral("action_copy_readings"));
   copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  edit->addSeparator();
+  QAction* preferences =
+      edit->addAction(tr("&Preferences..."), this, &SheetWindow::ShowPreferences);
+  preferences->setObjectName(QStringLiteral("action_preferences"));
+  preferences->setShortcut(QKeySequence::Preferences);
+  preferences->setMenuRole(QAction::PreferencesRole);
+}
+
+void SheetWindow::ShowPreferences() {
+  auto* dialog = new PreferencesDialog(settings_, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &PreferencesDialog::DatabaseChosen, this, &SheetWindow::DatabaseChanged);
+  dialog->open();
 }
 
 void SheetWindow::RetranslateCaptions() {

@@ -79,6 +79,11 @@ class SheetWindow : public QMainWindow {
   // scrolls when it is smaller.
   QSize sizeHint() const override;
 
+ signals:
+  // Edit > Preferences kept a records database: "" for the embedded file,
+  // else its location (see records_location.h).
+  void DatabaseChanged(const QString& location);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -100,7 +105,9 @@ class SheetWindow : public QMainWindow {
   void PrintReport();
   bool HasReadings();
   void RebuildRecentMenu();
+  void ShowPreferences();
 
+  QSettings& settings_;
   char32_t decimalSeparator_;
   SheetForm* form_ = nullptr;
   ResultsPanel* results_ = nullptr;
