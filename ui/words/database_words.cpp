@@ -20,12 +20,13 @@ QString DriverDetail(const RecordsFailure& failure) {
   return detail.section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
-// "TEXT: DETAIL." where the driver said something, else "TEXT."
+// "TEXT: DETAIL." where the driver said something, else "TEXT.", with the
+// language's own punctuation.
 QString WithDetail(const QString& text, const RecordsFailure& failure) {
   QString detail = DriverDetail(failure);
   if (detail.endsWith(QLatin1Char('.'))) detail.chop(1);
-  return detail.isEmpty() ? text + QLatin1Char('.')
-                          : text + QStringLiteral(": ") + detail + QLatin1Char('.');
+  if (detail.isEmpty()) return DatabaseWords::tr("%1.").arg(text);
+  return DatabaseWords::tr("%1: %2.").arg(text, detail);
 }
 
 }  // namespace
@@ -92,7 +93,8 @@ QString DatabaseWords::FailureText(const RecordsFailure& failure) {
 }
 
 QString DatabaseWords::NotRecordedText(const RecordsFailure& failure) {
-  return FailureText(failure) + QLatin1Char(' ') + tr("Nothing was stored.");
+  // Whether a space parts the sentences is the language's affair.
+  return tr("%1 Nothing was stored.").arg(FailureText(failure));
 }
 
 QString DatabaseWords::ConnectedText(const QString& database, std::int64_t recordCount) {

@@ -2,6 +2,109 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>DatabaseWords</name>
+    <message>
+        <source>“%1” is not a records database: give a file’s path or a server’s address as postgresql://user@host:port/database.</source>
+        <translation>“%1”不是记录数据库：请给出文件路径，或按 postgresql://用户@主机:端口/数据库 给出服务器地址。</translation>
+    </message>
+    <message>
+        <source>%1 holds a password, which is never taken from the address or kept in the settings: give it in the PGPASSWORD environment variable or in the ~/.pgpass file.</source>
+        <translation>%1 含有密码；密码从不从地址中读取，也不保存在设置中：请在 PGPASSWORD 环境变量或 ~/.pgpass 文件中给出。</translation>
+    </message>
+    <message>
+        <source>The records database %1 cannot be opened: Qt’s database driver for it is not installed.</source>
+        <translation>无法打开记录数据库 %1：未安装它所需的 Qt 数据库驱动。</translation>
+    </message>
+    <message>
+        <source>The records database %1 cannot be opened</source>
+        <translation>无法打开记录数据库 %1</translation>
+    </message>
+    <message>
+        <source>The records file %1 cannot be made: its folder cannot be created or written.</source>
+        <translation>无法创建记录文件 %1：其文件夹无法创建或写入。</translation>
+    </message>
+    <message>
+        <source>The records database %1 may be read but not written.</source>
+        <translation>记录数据库 %1 只能读取，不能写入。</translation>
+    </message>
+    <message>
+        <source>%1 is not an overpin records database; it was left untouched.</source>
+        <translation>%1 不是 overpin 记录数据库；未对其做任何改动。</translation>
+    </message>
+    <message>
+        <source>The records database %1 was written by a newer overpin (its version %2); it was left untouched. Use the newer overpin with it.</source>
+        <translation>记录数据库 %1 由较新的 overpin 写入（其版本 %2）；未对其做任何改动。请用较新的 overpin 打开它。</translation>
+    </message>
+    <message>
+        <source>Cannot reach the records server %1: nothing answers at that address and port.</source>
+        <translation>无法连接记录服务器 %1：该地址和端口无人应答。</translation>
+    </message>
+    <message>
+        <source>The records server %1 refused the password, or none was given: give it in the PGPASSWORD environment variable or in the ~/.pgpass file.</source>
+        <translation>记录服务器 %1 拒绝了密码，或未给出密码：请在 PGPASSWORD 环境变量或 ~/.pgpass 文件中给出。</translation>
+    </message>
+    <message>
+        <source>The records server %1 refused the connection</source>
+        <translation>记录服务器 %1 拒绝了连接</translation>
+    </message>
+    <message>
+        <source>Writing to the records database %1 failed</source>
+        <translation>写入记录数据库 %1 失败</translation>
+    </message>
+    <message>
+        <source>Reading the records database %1 failed</source>
+        <translation>读取记录数据库 %1 失败</translation>
+    </message>
+    <message>
+        <source>A record needs a part ID.</source>
+        <translation>记录需要零件编号。</translation>
+    </message>
+    <message>
+        <source>Record %1 does not exist in %2, so it cannot be corrected.</source>
+        <translation>%2 中没有记录 %1，无法更正。</translation>
+    </message>
+    <message>
+        <source>Record %1 was corrected already; correct its correction instead.</source>
+        <translation>记录 %1 已被更正；请更正其更正记录。</translation>
+    </message>
+    <message>
+        <source>“%1” is not a date: write it as 2026-12-01 or 2026-12-01T08:00:00Z.</source>
+        <translation>“%1”不是日期：请写成 2026-12-01 或 2026-12-01T08:00:00Z。</translation>
+    </message>
+    <message>
+        <source>A text is longer than the %1 characters a record may hold.</source>
+        <translation>有文字超过了记录可容纳的 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>The records database %1 failed</source>
+        <translation>记录数据库 %1 出错</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was stored.</source>
+        <translation>%1未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>Connected to %1: it holds 1 record.</source>
+        <translation>已连接 %1：其中有 1 条记录。</translation>
+    </message>
+    <message>
+        <source>Connected to %1: it holds %2 records.</source>
+        <translation>已连接 %1：其中有 %2 条记录。</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>正在连接 %1…</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1：%2。</translation>
+    </message>
+</context>
+<context>
     <name>GearCaptions</name>
     <message>
         <source>(in)</source>
@@ -358,6 +461,57 @@
     </message>
 </context>
 <context>
+    <name>overpin::PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>Records database</source>
+        <translation>记录数据库</translation>
+    </message>
+    <message>
+        <source>&amp;Embedded file (default)</source>
+        <translation>内置文件（默认）(&amp;E)</translation>
+    </message>
+    <message>
+        <source>The embedded file&apos;s path</source>
+        <translation>内置文件的路径</translation>
+    </message>
+    <message>
+        <source>&amp;Shop server (PostgreSQL)</source>
+        <translation>车间服务器（PostgreSQL）(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Shop server address</source>
+        <translation>车间服务器地址</translation>
+    </message>
+    <message>
+        <source>No password here: the server&apos;s password is given in the PGPASSWORD environment variable or in the ~/.pgpass file.</source>
+        <translation>此处不填密码：服务器密码请在 PGPASSWORD 环境变量或 ~/.pgpass 文件中给出。</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>测试(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Opens the chosen database and counts its records</source>
+        <translation>打开所选数据库并统计其中的记录</translation>
+    </message>
+    <message>
+        <source>Result of the test</source>
+        <translation>测试结果</translation>
+    </message>
+    <message>
+        <source>Give the server&apos;s address, as postgresql://user@host:port/database.</source>
+        <translation>请按 postgresql://用户@主机:端口/数据库 给出服务器地址。</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1.</source>
+        <translation>无法将首选项写入 %1。</translation>
+    </message>
+</context>
+<context>
     <name>overpin::ResultsPanel</name>
     <message>
         <source>in</source>
@@ -670,6 +824,10 @@
     <message>
         <source>The report was not printed: the printer %1 did not accept it.</source>
         <translation>报告未打印：打印机 %1 未接受。</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>首选项(&amp;P)...</translation>
     </message>
 </context>
 </TS>
