@@ -29,8 +29,9 @@ wait_for 20 wm_is_up || fail "openbox did not start"
 shoot() {  # language setting, dialog title, picture, keys after the dialog opens...
   local language=$1 title=$2 picture=$3 dialog
   shift 3
-  mkdir -p "$work/home-$picture"
-  env -u LC_ALL -u LANGUAGE HOME="$work/home-$picture" XDG_DATA_HOME="$work/home-$picture/data" \
+  local home="$work/${picture%.png}/inspector"
+  mkdir -p "$home"
+  env -u LC_ALL -u LANGUAGE -u XDG_DATA_HOME HOME="$home" \
     LANG="$language" QT_SCALE_FACTOR="$scale" QT_QPA_PLATFORM=xcb "$program" &
   program_pid=$!
   wait_for 30 has_client || fail "no window for $picture"
@@ -50,7 +51,7 @@ shoot() {  # language setting, dialog title, picture, keys after the dialog open
     sleep 0.3
   done
   sleep 1.5
-  import -window "$dialog" "$out/$picture"
+  import -frame -window "$dialog" "$out/$picture"
   kill "$program_pid"
   wait "$program_pid" || true
   program_pid=

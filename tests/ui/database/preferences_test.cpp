@@ -87,6 +87,7 @@ class PreferencesTest : public QObject {
   void keptLocationsReadBack();
   void aPasswordIsRefusedWithoutBeingShownOrKept_data();
   void aPasswordIsRefusedWithoutBeingShownOrKept();
+  void aPasswordWrittenByHandIsNotShown();
   void testCountsTheRecordsOfAFile();
   void testOpensTheEmbeddedFile();
   void testReachesTheServer();
@@ -187,6 +188,16 @@ void PreferencesTest::aPasswordIsRefusedWithoutBeingShownOrKept() {
   QFile file(settings_->fileName());
   QVERIFY(file.open(QIODevice::ReadOnly));
   QVERIFY(!file.readAll().contains("s3cret"));
+}
+
+void PreferencesTest::aPasswordWrittenByHandIsNotShown() {
+  settings_->setValue(Text("records/database"), Text("postgresql://qc:s3cret-pw@db/overpin"));
+  PreferencesDialog dialog(*settings_);
+  dialog.show();
+  QVERIFY(Child<QRadioButton>(dialog, "database_server")->isChecked());
+  QCOMPARE(Child<QLineEdit>(dialog, "database_url")->text(), Text("postgresql://…@db/overpin"));
+  QVERIFY(StatusOf(dialog).contains(Text("PGPASSWORD")));
+  QVERIFY(!StatusOf(dialog).contains(Text("s3cret")));
 }
 
 void PreferencesTest::testCountsTheRecordsOfAFile() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStyle>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -17,13 +18,13 @@
 namespace overpin {
 namespace {
 
-// A label for what a user or a file gave: plain text, never markup, and
-// wrapped, since paths and addresses can be long.
+// A label for what a user or a file gave: plain text, never markup. Only
+// the test's outcome wraps, since a dialog takes its first size before a
+// wrapped label has found its height.
 QLabel* TextLabel(QWidget* parent, const char* objectName) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(objectName));
   label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return label;
 }
@@ -38,29 +39,37 @@ PreferencesDialog::PreferencesDialog(QSettings& settings, QWidget* parent)
   auto* box = new QGroupBox(tr("Records database"), this);
   auto* choices = new QVBoxLayout(box);
 
+  // What belongs to a choice stands under its text, past the round button.
+  const int indent = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                     style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+  const auto indented = [&] {
+    auto* details = new QVBoxLayout;
+    details->setContentsMargins(indent, 0, 0, 0);
+    choices->addLayout(details);
+    return details;
+  };
+
   embedded_ = new QRadioButton(tr("&Embedded file (default)"), box);
   embedded_->setObjectName(QStringLiteral("database_embedded"));
   choices->addWidget(embedded_);
   embeddedFile_ = TextLabel(box, "database_embedded_file");
   embeddedFile_->setText(ShownRecordsLocation(QString()));
   embeddedFile_->setAccessibleDescription(tr("The embedded file's path"));
-  embeddedFile_->setIndent(fontMetrics().averageCharWidth() * 3);
-  choices->addWidget(embeddedFile_);
+  indented()->addWidget(embeddedFile_);
 
   server_ = new QRadioButton(tr("&Shop server (PostgreSQL)"), box);
   server_->setObjectName(QStringLiteral("database_server"));
   choices->addWidget(server_);
+  QVBoxLayout* serverDetails = indented();
   url_ = new QLineEdit(box);
   url_->setObjectName(QStringLiteral("database_url"));
   url_->setPlaceholderText(QStringLiteral("postgresql://inspector@server:5432/overpin"));
   url_->setAccessibleName(tr("Shop server address"));
   url_->setMinimumWidth(fontMetrics().averageCharWidth() * 48);
-  choices->addWidget(url_);
+  serverDetails->addWidget(url_);
   QLabel* hint = TextLabel(box, "database_password_hint");
-  hint->setText(
-      tr("No password here: the server's password is given in the PGPASSWORD environment "
-         "variable or in the ~/.pgpass file."));
-  choices->addWidget(hint);
+  hint->setText(tr("No password here: give it in PGPASSWORD or in ~/.pgpass."));
+  serverDetails->addWidget(hint);
   rows->addWidget(box);
 
   test_ = new QPushButton(tr("&Test"), this);
@@ -69,6 +78,7 @@ PreferencesDialog::PreferencesDialog(QSettings& settings, QWidget* parent)
   test_->setAutoDefault(false);
   rows->addWidget(test_, 0, Qt::AlignLeft);
   status_ = TextLabel(this, "database_status");
+  status_->setWordWrap(true);
   status_->setAccessibleDescription(tr("Result of the test"));
   rows->addWidget(status_);
   rows->addStretch(1);
@@ -76,12 +86,16 @@ PreferencesDialog::PreferencesDialog(QSettings& settings, QWidget* parent)
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   rows->addWidget(buttons);
 
+  // Both, since the first choice made checks one without unchecking the other.
   connect(embedded_, &QRadioButton::toggled, this, &PreferencesDialog::ChoiceChanged);
+  connect(server_, &QRadioButton::toggled, this, &PreferencesDialog::ChoiceChanged);
+  // An outcome speaks of the database tested; it goes when another is chosen.
+  connect(url_, &QLineEdit::textEdited, status_, &QLabel::clear);
   connect(test_, &QPushButton::clicked, this, &PreferencesDialog::StartTest);
   connect(buttons, &QDialogButtonBox::accepted, this, &PreferencesDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &PreferencesDialog::reject);
-  ShowKeptLocation();
   ChoiceChanged();
+  ShowKeptLocation();
 }
 
 PreferencesDialog::~PreferencesDialog() {
@@ -113,6 +127,7 @@ void PreferencesDialog::ChoiceChanged() {
   const bool onServer = server_->isChecked();
   url_->setEnabled(onServer);
   embeddedFile_->setEnabled(!onServer);
+  status_->clear();
   if (onServer) url_->setFocus();
 }
 
@@ -175,6 +190,13 @@ void PreferencesDialog::accept() {
   QDialog::accept();
 }
 
-void PreferencesDialog::ShowStatus(const QString& text) { status_->setText(text); }
+void PreferencesDialog::ShowStatus(const QString& text) {
+  status_->setText(text);
+  // A window's minimum height leaves out the lines a wrapped label needs,
+  // so a longer outcome would squeeze the rest; the dialog grows instead.
+  if (!isVisible()) return;
+  const int needed = layout()->totalHeightForWidth(width());
+  if (needed > height()) resize(width(), needed);
+}
 
 }  // namespace overpin

@@ -487,10 +487,6 @@
         <translation>车间服务器地址</translation>
     </message>
     <message>
-        <source>No password here: the server&apos;s password is given in the PGPASSWORD environment variable or in the ~/.pgpass file.</source>
-        <translation>此处不填密码：服务器密码请在 PGPASSWORD 环境变量或 ~/.pgpass 文件中给出。</translation>
-    </message>
-    <message>
         <source>&amp;Test</source>
         <translation>测试(&amp;T)</translation>
     </message>
@@ -509,6 +505,10 @@
     <message>
         <source>The preferences could not be written to %1.</source>
         <translation>无法将首选项写入 %1。</translation>
+    </message>
+    <message>
+        <source>No password here: give it in PGPASSWORD or in ~/.pgpass.</source>
+        <translation>此处不填密码：请在 PGPASSWORD 或 ~/.pgpass 中给出。</translation>
     </message>
 </context>
 <context>
