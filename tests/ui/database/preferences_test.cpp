@@ -60,6 +60,32 @@ void ChooseServer(PreferencesDialog& dialog, const QString& location) {
   QTest::keyClicks(url, location);
 }
 
+// What the dialog says once the test it runs has ended; the button is
+// given back then. A test still under way after 20 s, four times the
+// server's connect timeout, is a hang.
+QString FinishedTest(PreferencesDialog& dialog) {
+  QPushButton* test = Child<QPushButton>(dialog, "database_test");
+  test->click();
+  if (!QTest::qWaitFor([test] { return test->isEnabled(); }, 20000)) return Text("<still testing>");
+  return StatusOf(dialog);
+}
+
+QString TestOutcome(QSettings& settings, const QString& location) {
+  PreferencesDialog dialog(settings);
+  dialog.show();
+  ChooseServer(dialog, location);
+  return FinishedTest(dialog);
+}
+
+void AddRecords(const QString& location, int count) {
+  records::RecordStore store = OpenRecordsAt(location);
+  records::Record record;
+  for (int i = 1; i <= count; ++i) {
+    record.partId = "P-" + std::to_string(i);
+    store.Add(record);
+  }
+}
+
 // The refusal, or nothing when location was kept.
 std::optional<RecordsFailure> RefusalOf(QSettings& settings, const QString& location) {
   try {
@@ -202,20 +228,8 @@ void PreferencesTest::aPasswordWrittenByHandIsNotShown() {
 
 void PreferencesTest::testCountsTheRecordsOfAFile() {
   const QString path = folder_->filePath(Text("line2.sqlite"));
-  {
-    records::RecordStore store = OpenRecordsAt(path);
-    records::Record record;
-    record.partId = "P-1";
-    store.Add(record);
-    record.partId = "P-2";
-    store.Add(record);
-  }
-  PreferencesDialog dialog(*settings_);
-  dialog.show();
-  ChooseServer(dialog, path);
-  Child<QPushButton>(dialog, "database_test")->click();
-  QTRY_COMPARE(StatusOf(dialog), Text("Connected to %1: it holds 2 records.").arg(path));
-  QVERIFY(Child<QPushButton>(dialog, "database_test")->isEnabled());
+  AddRecords(path, 2);
+  QCOMPARE(TestOutcome(*settings_, path), Text("Connected to %1: it holds 2 records.").arg(path));
 }
 
 void PreferencesTest::testOpensTheEmbeddedFile() {
@@ -226,40 +240,23 @@ void PreferencesTest::testOpensTheEmbeddedFile() {
   dialog.show();
   QVERIFY(Child<QRadioButton>(dialog, "database_embedded")->isChecked());
   QCOMPARE(Child<QLabel>(dialog, "database_embedded_file")->text(), embedded);
-  Child<QPushButton>(dialog, "database_test")->click();
-  QTRY_COMPARE(StatusOf(dialog), Text("Connected to %1: it holds 0 records.").arg(embedded));
+  QCOMPARE(FinishedTest(dialog), Text("Connected to %1: it holds 0 records.").arg(embedded));
   QVERIFY(QFile::exists(embedded));
 }
 
 void PreferencesTest::testReachesTheServer() {
   const QString url = TestServerUrl();
   if (url.isEmpty()) QSKIP("no PostgreSQL server: run under tests/records/with_postgres.sh");
-  {
-    records::RecordStore store = OpenRecordsAt(url);
-    records::Record record;
-    record.partId = "P-1";
-    store.Add(record);
-  }
-  PreferencesDialog dialog(*settings_);
-  dialog.show();
-  ChooseServer(dialog, url);
-  Child<QPushButton>(dialog, "database_test")->click();
-  QTRY_COMPARE_WITH_TIMEOUT(StatusOf(dialog), Text("Connected to %1: it holds 1 record.").arg(url),
-                            20000);
+  AddRecords(url, 1);
+  QCOMPARE(TestOutcome(*settings_, url), Text("Connected to %1: it holds 1 record.").arg(url));
 }
 
 void PreferencesTest::testOfAClosedPortSaysSoWithoutWaiting() {
   // Port 1 (tcpmux) is not served on a test machine's loopback.
   const QString url = Text("postgresql://overpin@127.0.0.1:1/overpin");
-  PreferencesDialog dialog(*settings_);
-  dialog.show();
-  ChooseServer(dialog, url);
-  Child<QPushButton>(dialog, "database_test")->click();
-  QTRY_COMPARE_WITH_TIMEOUT(StatusOf(dialog),
-                            Text("Cannot reach the records server %1: nothing answers at that "
-                                 "address and port.")
-                                .arg(url),
-                            20000);
+  QCOMPARE(TestOutcome(*settings_, url),
+           Text("Cannot reach the records server %1: nothing answers at that address and port.")
+               .arg(url));
 }
 
 void PreferencesTest::failureSentencesNameTheDatabase() {

@@ -36,9 +36,37 @@ PreferencesDialog::PreferencesDialog(QSettings& settings, QWidget* parent)
   setObjectName(QStringLiteral("preferences"));
   setWindowTitle(tr("Preferences"));
   auto* rows = new QVBoxLayout(this);
+  rows->addWidget(MakeChoices());
+
+  test_ = new QPushButton(tr("&Test"), this);
+  test_->setObjectName(QStringLiteral("database_test"));
+  test_->setAccessibleDescription(tr("Opens the chosen database and counts its records"));
+  test_->setAutoDefault(false);
+  rows->addWidget(test_, 0, Qt::AlignLeft);
+  status_ = TextLabel(this, "database_status");
+  status_->setWordWrap(true);
+  status_->setAccessibleDescription(tr("Result of the test"));
+  rows->addWidget(status_);
+  rows->addStretch(1);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  rows->addWidget(buttons);
+
+  // Both, since the first choice made checks one without unchecking the other.
+  connect(embedded_, &QRadioButton::toggled, this, &PreferencesDialog::ChoiceChanged);
+  connect(server_, &QRadioButton::toggled, this, &PreferencesDialog::ChoiceChanged);
+  // An outcome speaks of the database tested; it goes when another is chosen.
+  connect(url_, &QLineEdit::textEdited, status_, &QLabel::clear);
+  connect(test_, &QPushButton::clicked, this, &PreferencesDialog::StartTest);
+  connect(buttons, &QDialogButtonBox::accepted, this, &PreferencesDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &PreferencesDialog::reject);
+  ChoiceChanged();
+  ShowKeptLocation();
+}
+
+QGroupBox* PreferencesDialog::MakeChoices() {
   auto* box = new QGroupBox(tr("Records database"), this);
   auto* choices = new QVBoxLayout(box);
-
   // What belongs to a choice stands under its text, past the round button.
   const int indent = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
                      style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
@@ -70,32 +98,7 @@ PreferencesDialog::PreferencesDialog(QSettings& settings, QWidget* parent)
   QLabel* hint = TextLabel(box, "database_password_hint");
   hint->setText(tr("No password here: give it in PGPASSWORD or in ~/.pgpass."));
   serverDetails->addWidget(hint);
-  rows->addWidget(box);
-
-  test_ = new QPushButton(tr("&Test"), this);
-  test_->setObjectName(QStringLiteral("database_test"));
-  test_->setAccessibleDescription(tr("Opens the chosen database and counts its records"));
-  test_->setAutoDefault(false);
-  rows->addWidget(test_, 0, Qt::AlignLeft);
-  status_ = TextLabel(this, "database_status");
-  status_->setWordWrap(true);
-  status_->setAccessibleDescription(tr("Result of the test"));
-  rows->addWidget(status_);
-  rows->addStretch(1);
-
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  rows->addWidget(buttons);
-
-  // Both, since the first choice made checks one without unchecking the other.
-  connect(embedded_, &QRadioButton::toggled, this, &PreferencesDialog::ChoiceChanged);
-  connect(server_, &QRadioButton::toggled, this, &PreferencesDialog::ChoiceChanged);
-  // An outcome speaks of the database tested; it goes when another is chosen.
-  connect(url_, &QLineEdit::textEdited, status_, &QLabel::clear);
-  connect(test_, &QPushButton::clicked, this, &PreferencesDialog::StartTest);
-  connect(buttons, &QDialogButtonBox::accepted, this, &PreferencesDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &PreferencesDialog::reject);
-  ChoiceChanged();
-  ShowKeptLocation();
+  return box;
 }
 
 PreferencesDialog::~PreferencesDialog() {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,6 +42,7 @@ class PreferencesDialog : public QDialog {
   void DatabaseChosen(const QString& location);
 
  private:
+  QGroupBox* MakeChoices();
   void ShowKeptLocation();
   void ChoiceChanged();
   // The location the dialog's choice stands for; false, with the reason
