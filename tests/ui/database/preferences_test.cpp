@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -118,6 +120,7 @@ class PreferencesTest : public QObject {
   void testOpensTheEmbeddedFile();
   void testReachesTheServer();
   void testOfAClosedPortSaysSoWithoutWaiting();
+  void testOfASilentServerLeavesTheDialogResponsive();
   void failureSentencesNameTheDatabase();
   void failureSentencesInChinese();
   void controlsHaveAccessibleNames();
@@ -255,6 +258,28 @@ void PreferencesTest::testOfAClosedPortSaysSoWithoutWaiting() {
   // Port 1 (tcpmux) is not served on a test machine's loopback.
   const QString url = Text("postgresql://overpin@127.0.0.1:1/overpin");
   QCOMPARE(TestOutcome(*settings_, url),
+           Text("Cannot reach the records server %1: nothing answers at that address and port.")
+               .arg(url));
+}
+
+void PreferencesTest::testOfASilentServerLeavesTheDialogResponsive() {
+  // A port that accepts connections and never answers, as a hung server
+  // does: the connections are never taken from the queue.
+  QTcpServer silent;
+  QVERIFY(silent.listen(QHostAddress::LocalHost));
+  const QString url =
+      Text("postgresql://overpin@127.0.0.1:%1/overpin").arg(QString::number(silent.serverPort()));
+  PreferencesDialog dialog(*settings_);
+  dialog.show();
+  ChooseServer(dialog, url);
+  QPushButton* test = Child<QPushButton>(dialog, "database_test");
+  test->click();
+  // The click has returned while the server keeps silent: the waiting is
+  // done away from the dialog, which says what it is doing.
+  QCOMPARE(StatusOf(dialog), Text("Connecting to %1…").arg(url));
+  QVERIFY(!test->isEnabled());
+  QTRY_VERIFY_WITH_TIMEOUT(test->isEnabled(), 20000);
+  QCOMPARE(StatusOf(dialog),
            Text("Cannot reach the records server %1: nothing answers at that address and port.")
                .arg(url));
 }
