@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QThread>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "database_words.h"
 #include "records_location.h"
@@ -167,9 +168,10 @@ void PreferencesDialog::StartTest() {
 }
 
 void PreferencesDialog::ShowTestOutcome() {
-  testRun_->wait();
-  delete testRun_;
-  testRun_ = nullptr;
+  // This runs on the thread's own signal, so the thread object goes later.
+  QThread* finished = std::exchange(testRun_, nullptr);
+  finished->wait();
+  finished->deleteLater();
   test_->setEnabled(true);
   const RecordsProbe& outcome = *testOutcome_;
   ShowStatus(outcome.failure ? DatabaseWords::FailureText(*outcome.failure)
