@@ -8,8 +8,8 @@
 #include <QtGlobal>
 #include <chrono>
 #include <memory>
+#include <optional>
 
-#include "gear_captions.h"
 #include "gear_inspection.h"
 #include "inspection_report.h"
 #include "report_writer.h"
@@ -25,6 +25,18 @@ QDateTime LocalTimeOf(std::chrono::system_clock::time_point time) {
   return QDateTime::fromMSecsSinceEpoch(milliseconds.count());
 }
 
+GearFileContents GearOf(const cli::ReportRequest& request) {
+  return {{QString::fromStdString(request.drawingNumber), QString::fromStdString(request.partName)},
+          GearTextsOf(request.texts)};
+}
+
+std::optional<ReportReading> ReadingOf(const cli::ReportRequest& request) {
+  if (!request.reading) return std::nullopt;
+  return ReportReading{request.reading->judged, request.reading->value,
+                       QString::fromStdString(request.part),
+                       QString::fromStdString(request.inspector)};
+}
+
 // The window's report of the same gear, in the language the window would
 // speak in this locale. The translation is installed only while the report
 // is worded: the command line's own messages (a file that cannot be
@@ -36,7 +48,7 @@ bool WordReport(const cli::ReportRequest& request, ReportContent& content, std::
     return false;
   }
   if (!sheetWords.isEmpty()) QCoreApplication::installTranslator(&sheetWords);
-  content = SheetReport::Content(GearCaptions::GearData(GearTextsOf(request.texts)), request.result,
+  content = SheetReport::Content(GearOf(request), request.result, ReadingOf(request),
                                  request.decimalSeparator, LocalTimeOf(request.time));
   QCoreApplication::removeTranslator(&sheetWords);
   return true;
