@@ -13,8 +13,8 @@
 #include "gear_inspection.h"
 #include "inspection_report.h"
 #include "report_writer.h"
-#include "sheet_application.h"
 #include "sheet_report.h"
+#include "sheet_translation.h"
 
 namespace overpin {
 namespace {
