@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -40,6 +41,7 @@
 #include "gear_texts.h"
 #include "modal_box_closer.h"
 #include "sheet_application.h"
+#include "sheet_report.h"
 
 namespace overpin {
 namespace {
@@ -805,6 +807,25 @@ class SheetWindowTest : public QObject {
     QFile report(path);
     QVERIFY(report.open(QIODevice::ReadOnly));
     QCOMPARE(report.read(5), QByteArray("%PDF-"));
+  }
+
+  // The report's rows carry the unit of the gear's lengths: inches for a
+  // gear given by its diametral pitch (z 18, P 10, no module).
+  void reportsTheUnitOfEachRow() {
+    GearTexts texts;
+    texts[GearField::Teeth] = Text("18");
+    texts[GearField::DiametralPitch] = Text("10");
+    texts[GearField::PressureAngle] = Text("20");
+    texts[GearField::HelixAngle] = Text("0");
+    texts[GearField::Shift] = Text("0");
+    const ReportContent inches =
+        SheetReport::Content({{}, texts}, InspectFromTexts(InspectionTextsOf(texts), U'.'),
+                             std::nullopt, U'.', QDateTime());
+    QStringList names;
+    for (const ReportMeasurement& row : inches.measurements) names.append(row.name);
+    QCOMPARE(names, (QStringList{Text("Over pins M (in)"), Text("Span Wₖ (in)"),
+                                 Text("Chordal thickness (in)")}));
+    QVERIFY(inches.reading.isEmpty());
   }
 
   // A reading belongs to the gear and part it was judged on: once either
