@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QWindow>
 #include <array>
 #include <memory>
 #include <string>
@@ -687,6 +688,11 @@ class SheetWindowTest : public QObject {
     auto next = MakeWindow();
     QCOMPARE(next->Identity(), (GearIdentity{Text(" A-7 "), Text("Pinion")}));
     QVERIFY(next->isWindowModified());
+    // A typed "[*]" is shown as typed, not taken for the mark of a change.
+    QVERIFY(next->SaveFile(dir_.filePath(Text("A-7.json"))));
+    next->findChild<QAction*>(Text("action_new"))->trigger();
+    next->SetIdentity({Text("7[*]"), QString()});
+    QCOMPARE(next->windowHandle()->title(), Text("Tooth thickness inspection — 7[*]"));
   }
 
   // A save that cannot be written says so and leaves the inputs unsaved.

@@ -175,6 +175,8 @@ void SheetWindow::ShowTitle() {
   setWindowFilePath(file);
   QString name = file.isEmpty() ? RecordsGearName(Identity()) : QFileInfo(file).fileName();
   if (name.isEmpty()) name = tr("untitled");
+  // "[*]" in a typed name is text, not the title's mark of a change.
+  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
   setWindowTitle(SheetTitle() + QStringLiteral(" — ") + name + QStringLiteral("[*]"));
 }
 
