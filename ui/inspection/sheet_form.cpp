@@ -188,7 +188,7 @@ void SheetForm::Retranslate() {
   unit_->setAccessibleDescription(unitCaption);
   message_->setAccessibleName(tr("Input message"));
   AlignCaptions();
-  findChild<QGroupBox*>(QStringLiteral("identity_group"))->setTitle(tr("Part"));
+  findChild<QGroupBox*>(QStringLiteral("identity_group"))->setTitle(tr("Drawing"));
   findChild<QGroupBox*>(QStringLiteral("gear_group"))->setTitle(tr("Gear"));
   findChild<QGroupBox*>(QStringLiteral("setup_group"))->setTitle(tr("Measuring setup"));
   findChild<QGroupBox*>(QStringLiteral("allowance_group"))

@@ -640,8 +640,8 @@
         <translation>%1：%2</translation>
     </message>
     <message>
-        <source>Part</source>
-        <translation>零件</translation>
+        <source>Drawing</source>
+        <translation>图纸</translation>
     </message>
 </context>
 <context>
