@@ -8,13 +8,13 @@
 #include <QtGlobal>
 #include <chrono>
 #include <memory>
+#include <optional>
 
-#include "gear_captions.h"
 #include "gear_inspection.h"
 #include "inspection_report.h"
 #include "report_writer.h"
-#include "sheet_application.h"
 #include "sheet_report.h"
+#include "sheet_translation.h"
 
 namespace overpin {
 namespace {
@@ -23,6 +23,18 @@ QDateTime LocalTimeOf(std::chrono::system_clock::time_point time) {
   const auto milliseconds =
       std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch());
   return QDateTime::fromMSecsSinceEpoch(milliseconds.count());
+}
+
+GearFileContents GearOf(const cli::ReportRequest& request) {
+  return {{QString::fromStdString(request.drawingNumber), QString::fromStdString(request.partName)},
+          GearTextsOf(request.texts)};
+}
+
+std::optional<ReportReading> ReadingOf(const cli::ReportRequest& request) {
+  if (!request.reading) return std::nullopt;
+  return ReportReading{request.reading->judged, request.reading->value,
+                       QString::fromStdString(request.part),
+                       QString::fromStdString(request.inspector)};
 }
 
 // The window's report of the same gear, in the language the window would
@@ -36,7 +48,7 @@ bool WordReport(const cli::ReportRequest& request, ReportContent& content, std::
     return false;
   }
   if (!sheetWords.isEmpty()) QCoreApplication::installTranslator(&sheetWords);
-  content = SheetReport::Content(GearCaptions::GearData(GearTextsOf(request.texts)), request.result,
+  content = SheetReport::Content(GearOf(request), request.result, ReadingOf(request),
                                  request.decimalSeparator, LocalTimeOf(request.time));
   QCoreApplication::removeTranslator(&sheetWords);
   return true;

@@ -87,7 +87,10 @@ constexpr std::array<ReadingOption, 3> kReadingOptions = {{
 constexpr std::array<std::string_view, 8> kRecordTextOptions = {
     "--part", "--lot", "--inspector", "--machine", "--note", "--gear-name", "--replaces", "--db"};
 
-constexpr std::array<OptionRule, 22> kModeOptions = {{
+// What only the report shows: which part the gear is.
+constexpr std::array<std::string_view, 2> kReportTextOptions = {"--drawing-number", "--part-name"};
+
+constexpr std::array<OptionRule, 24> kModeOptions = {{
     {"--record", false, SetRecordFlag<&RecordOptions::store>},
     {"--records", false, SetRecords},
     {"--capability", false, SetCapability},
@@ -107,6 +110,8 @@ constexpr std::array<OptionRule, 22> kModeOptions = {{
     {"--suggest-pin", false, SetSuggestPin},
     {"--inspect", false, SetInspect},
     {"--report", true, SetText<&CommandLine::reportPath>},
+    {"--drawing-number", true, SetText<&CommandLine::drawingNumber>},
+    {"--part-name", true, SetText<&CommandLine::partName>},
     {"--batch", true, SetText<&CommandLine::batchPath>},
     {"--decimal-separator", true, SetDecimalSeparator},
     {"--delimiter", true, SetDelimiter},
@@ -222,7 +227,14 @@ class Parser {
     Forbid("--history", "this mode: it lists --records");
     if (!Seen("--record")) {
       for (const std::string_view name : kRecordTextOptions) {
+        // The report names the inspector too.
+        if (name == "--inspector" && Seen("--report")) continue;
         Forbid(name, "this mode: it says what --record stores");
+      }
+    }
+    if (!Seen("--report")) {
+      for (const std::string_view name : kReportTextOptions) {
+        Forbid(name, "a run without --report: it names the part on the report");
       }
     }
     if (Seen("--batch")) {
@@ -268,6 +280,9 @@ class Parser {
     Require({"--pressure-angle", "--helix-angle", "--shift"});
     if (Seen("--report") && commandLine_.reportPath.empty()) {
       throw UsageError("--report needs a file name");
+    }
+    if (!commandLine_.reading) {
+      Forbid("--inspector", "a report without a reading: it names who measured the reading");
     }
   }
 

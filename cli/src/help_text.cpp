@@ -9,7 +9,7 @@ std::string_view UsageText() {
        overpin-cli --inspect --teeth Z --module M --pressure-angle A --helix-angle B --shift X
                    [--pin D | --pins LIST] [--tip-diameter DA] [--root-diameter DF]
                    [--face-width B] [--span-teeth K] [--upper-allowance A --lower-allowance A]
-                   [--report FILE.pdf]
+                   [--report FILE.pdf [--drawing-number D] [--part-name P] [--inspector NAME]]
                    [--measured V | --measured-span V | --measured-chordal V]
                    [--record --part ID [--lot L] [--inspector NAME] [--machine M]
                     [--note TEXT] [--gear-name NAME] [--replaces N] [--db DB]]
@@ -86,7 +86,12 @@ Modes:
                                             drawing of the setup and lines
                                             for the inspector (needs no
                                             display; not in a build without
-                                            the windows)
+                                            the windows); with a reading,
+                                            its value, actual tooth
+                                            thickness and verdict
+                         --drawing-number D, --part-name P, --inspector NAME
+                                            with --report: the part and
+                                            the inspector the report names
                          --measured V, --measured-span V, --measured-chordal V
                                             one reading to judge (over the ball
                                             used, over the span's k teeth, or

@@ -11,6 +11,7 @@
 #include "calc/diametral_pitch.h"
 #include "calc/domain_failure.h"
 #include "calc/inspection.h"
+#include "calc/number_text.h"
 #include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/domain_failure_text.h"
@@ -60,10 +61,23 @@ void PrintSuggestedPin(const CommandLine& commandLine, char32_t separator, std::
   output << "pin_diameter: " << pin.pinDiameter << "\nmeasurement: " << pin.measurement << '\n';
 }
 
-int WriteReport(const CommandLine& commandLine, const InspectionResult& result, char32_t separator,
-                const ReportWriter& reportWriter, std::ostream& errors) {
-  const ReportRequest request{commandLine.reportPath, commandLine.gear, result, separator,
-                              std::chrono::system_clock::now()};
+int WriteReport(const CommandLine& commandLine, const InspectionWithReading& inspected,
+                char32_t separator, const ReportWriter& reportWriter, std::ostream& errors) {
+  ReportRequest request;
+  request.path = commandLine.reportPath;
+  request.texts = commandLine.gear;
+  request.drawingNumber = commandLine.drawingNumber;
+  request.partName = commandLine.partName;
+  request.inspector = commandLine.records.inspector;
+  request.part = commandLine.records.part;
+  request.result = inspected.inspection;
+  if (inspected.judged) {
+    // The reading was judged, so its text is a number.
+    request.reading = ReportRequest::Reading{*inspected.judged,
+                                             ParseRealText(commandLine.reading->text, separator)};
+  }
+  request.decimalSeparator = separator;
+  request.time = std::chrono::system_clock::now();
   std::string error;
   if (reportWriter(request, error)) return kSuccess;
   errors << "overpin-cli: cannot write the report " << commandLine.reportPath << ": " << error
@@ -95,7 +109,7 @@ int RunInspection(const CommandLine& commandLine, char32_t separator,
       if (stored != kSuccess) return stored;
     }
     if (commandLine.reportPath.empty()) return status;
-    const int written = WriteReport(commandLine, result, separator, reportWriter, errors);
+    const int written = WriteReport(commandLine, inspected, separator, reportWriter, errors);
     return written == kSuccess ? status : written;
   } catch (const InspectionFailure& failure) {
     if (failure.Field() != InspectionField::Inputs) errors << "overpin-cli: ";

@@ -13,6 +13,7 @@
 
 #include "calc/inspection.h"
 #include "calc/number_text.h"
+#include "calc/reading.h"
 #include "cli/help_text.h"
 #include "cli/inspection_report_request.h"
 #include "cli/run_cli.h"
@@ -103,6 +104,34 @@ TEST(ReportOption, CarriesTheTextsAsTypedAndTheChecks) {
   EXPECT_NE(run.output.find("\nwarning: "), std::string::npos);
 }
 
+// The part and the inspector go to the report as typed, and the reading
+// with its judgement: 32.79 over k = 4 of this gear is s = 5.5469, too
+// thick for its largest 5.5359 (the hand derivation in report_run.cmake).
+TEST(ReportOption, CarriesThePartAndTheJudgedReading) {
+  FakeWriter fake;
+  const Finished run =
+      RunWith(Inspection({"--drawing-number", " ZC-2041,5 ", "--part-name", "从动齿轮",
+                          "--inspector", "王工", "--measured-span", "32.79", "--report", "r.pdf"}),
+              fake.Writer());
+  EXPECT_EQ(run.status, 0);
+  ASSERT_TRUE(fake.received);
+  EXPECT_EQ(fake.received->drawingNumber, " ZC-2041,5 ");
+  EXPECT_EQ(fake.received->partName, "从动齿轮");
+  EXPECT_EQ(fake.received->inspector, "王工");
+  EXPECT_EQ(fake.received->part, "");
+  ASSERT_TRUE(fake.received->reading);
+  EXPECT_EQ(fake.received->reading->value, 32.79);
+  EXPECT_EQ(fake.received->reading->judged.method, ReadingMethod::Span);
+  EXPECT_EQ(fake.received->reading->judged.actualToothThickness, 5.5469);
+  EXPECT_EQ(fake.received->reading->judged.verdict, Verdict::Rework);
+
+  // Without a reading the report has none.
+  FakeWriter plain;
+  RunWith(Inspection({"--report", "r.pdf"}), plain.Writer());
+  ASSERT_TRUE(plain.received);
+  EXPECT_FALSE(plain.received->reading);
+}
+
 // The date of the report is the time of the run.
 TEST(ReportOption, IsDatedNow) {
   FakeWriter fake;
@@ -170,7 +199,18 @@ INSTANTIATE_TEST_SUITE_P(
         MisplacedReport{"EmptyPath", Inspection({"--report="}), "--report needs a file name"},
         MisplacedReport{"NoPath", Inspection({"--report"}), "--report needs a value"},
         MisplacedReport{"Twice", Inspection({"--report", "a.pdf", "--report", "b.pdf"}),
-                        "--report is given twice"}),
+                        "--report is given twice"},
+        MisplacedReport{"DrawingNumberWithoutReport", Inspection({"--drawing-number", "A-7"}),
+                        "--drawing-number does not go with a run without --report: it names "
+                        "the part on the report"},
+        MisplacedReport{"PartNameInBatch",
+                        {"--batch", "-", "--inspect", "--part-name", "Pinion"},
+                        "--part-name does not go with a run without --report: it names the "
+                        "part on the report"},
+        MisplacedReport{"InspectorWithoutReading",
+                        Inspection({"--inspector", "Wang", "--report", "r.pdf"}),
+                        "--inspector does not go with a report without a reading: it names who "
+                        "measured the reading"}),
     [](const ::testing::TestParamInfo<MisplacedReport>& testCase) { return testCase.param.name; });
 
 }  // namespace

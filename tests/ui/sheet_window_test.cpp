@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -23,20 +24,25 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QWindow>
 #include <array>
 #include <memory>
 #include <string>
 
 #include "calc/calculation_request.h"
 #include "calc/inspection.h"
+#include "calc/reading.h"
 #include "gear_file.h"
+#include "gear_inspection.h"
 #include "gear_texts.h"
 #include "modal_box_closer.h"
 #include "sheet_application.h"
+#include "sheet_report.h"
 
 namespace overpin {
 namespace {
@@ -221,7 +227,7 @@ class SheetWindowTest : public QObject {
     auto window = MakeWindow();
     QVERIFY(window->OpenFile(path));
 
-    const auto texts = std::get<GearTexts>(GearTextsFromJson(json));
+    const auto texts = std::get<GearFileContents>(GearFileFromJson(json)).texts;
     InspectionTexts inspection;
     inspection.teeth = texts[GearField::Teeth].toStdString();
     inspection.module = texts[GearField::Module].toStdString();
@@ -514,6 +520,9 @@ class SheetWindowTest : public QObject {
     QTest::newRow("a text longer than a field holds")
         << QByteArray(R"({"teeth": "20", "pins": ")") + QByteArray(32768, '3') + QByteArray(R"("})")
         << Text("the text of \"pins\" is longer than a field holds (32767 characters).");
+    QTest::newRow("a drawing number, not a text")
+        << QByteArray(R"({"teeth": "20", "drawing_number": 2041})")
+        << Text("it is not a gear file: the value of \"drawing_number\" is not a text in quotes.");
     QTest::newRow("module and diametral pitch")
         << QByteArray(R"({"teeth": "20", "module": "2", "diametral_pitch": "12"})")
         << Text("it gives both a module and a diametral pitch; a gear has one of them.");
@@ -527,7 +536,7 @@ class SheetWindowTest : public QObject {
   void refusesFilesThatAreNotGearFiles() {
     QFETCH(QByteArray, contents);
     QFETCH(QString, reason);
-    const QString kept = WriteFile(dir_, "kept.json", GearTextsToJson(SpurGear()));
+    const QString kept = WriteFile(dir_, "kept.json", GearFileToJson({{}, SpurGear()}));
     const QString path = WriteFile(dir_, "other.json", contents);
     auto window = MakeWindow();
     QVERIFY(window->OpenFile(kept));
@@ -558,14 +567,14 @@ class SheetWindowTest : public QObject {
   // as typed but for the separators of an older file written under a comma
   // region, the unit follows the file.
   void readsGearFileTexts() {
-    const auto reading = GearTextsFromJson(
+    const auto reading = GearFileFromJson(
         R"({"teeth": " 20", "diametral_pitch": "12", "pins": "3; 3,5", "colour": 3})");
-    QVERIFY(std::holds_alternative<GearTexts>(reading));
+    QVERIFY(std::holds_alternative<GearFileContents>(reading));
     GearTexts expected;
     expected[GearField::Teeth] = Text(" 20");
     expected[GearField::DiametralPitch] = Text("12");
     expected[GearField::Pins] = Text("3, 3.5");
-    QCOMPARE(std::get<GearTexts>(reading), expected);
+    QCOMPARE(std::get<GearFileContents>(reading), (GearFileContents{{}, expected}));
     auto window = MakeWindow();
     window->SetTexts(expected);
     QCOMPARE(window->Texts(), expected);
@@ -618,15 +627,72 @@ class SheetWindowTest : public QObject {
     QCOMPARE(window->CurrentFile(), path);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const auto reading = GearTextsFromJson(file.readAll());
-    QVERIFY(std::holds_alternative<GearTexts>(reading));
+    const auto reading = GearFileFromJson(file.readAll());
+    QVERIFY(std::holds_alternative<GearFileContents>(reading));
     GearTexts expected = SpurGear();
     expected[GearField::Pins] = Text("3.5, 4");
-    QCOMPARE(std::get<GearTexts>(reading), expected);
+    QCOMPARE(std::get<GearFileContents>(reading), (GearFileContents{{}, expected}));
 
     auto reopened = MakeWindow();
     QVERIFY(reopened->OpenFile(path));
     QCOMPARE(reopened->Texts(), expected);
+  }
+
+  // The part's drawing number and name come back from a gear file in
+  // another window and another region: they are texts, not numbers, so a
+  // comma in them stays a comma wherever the file is saved or opened.
+  void keepsTheIdentityInGearFiles() {
+    const GearIdentity identity{Text("齿-2041,5"), Text("从动齿轮，左旋 1,5")};
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto german = MakeWindow();
+    QLocale::setDefault(QLocale::c());
+    german->SetTexts(SpurGear());
+    german->SetIdentity(identity);
+    const QString path = dir_.filePath(Text("identity.json"));
+    QVERIFY(german->SaveFile(path));
+
+    auto point = MakeWindow();
+    QVERIFY(point->OpenFile(path));
+    QCOMPARE(point->Identity(), identity);
+    QCOMPARE(point->Texts(), SpurGear());
+    QCOMPARE(Edit(*point, "drawing_number")->text(), identity.drawingNumber);
+    QCOMPARE(Edit(*point, "part_name")->text(), identity.partName);
+  }
+
+  // A gear file written before drawing numbers existed opens as a gear
+  // without them, and replaces the identity shown.
+  void opensOlderFilesWithoutIdentity() {
+    auto window = MakeWindow();
+    window->SetIdentity({Text("A-7"), Text("Pinion")});
+    QVERIFY(window->OpenFile(WriteFile(dir_, "older.json", R"({"teeth": "20", "module": "2",
+        "pressure_angle": "20", "helix_angle": "0", "shift": "0"})")));
+    QCOMPARE(window->Identity(), GearIdentity());
+    QCOMPARE(ValueShown(*window, "reference_diameter"), Text("40.0000"));
+    QCOMPARE(window->windowTitle(), Text("Tooth thickness inspection — older.json[*]"));
+  }
+
+  // Typing the identity is a change to save, remembered with the last
+  // inputs; with no file the title names the drawing number, else the
+  // part name.
+  void remembersTheTypedIdentity() {
+    {
+      auto window = MakeWindow();
+      QSignalSpy changed(window.get(), &SheetWindow::IdentityChanged);
+      QTest::keyClicks(Edit(*window, "part_name"), Text("Pinion"));
+      QVERIFY(window->isWindowModified());
+      QCOMPARE(window->windowTitle(), Text("Tooth thickness inspection — Pinion[*]"));
+      QTest::keyClicks(Edit(*window, "drawing_number"), Text(" A-7 "));
+      QCOMPARE(window->windowTitle(), Text("Tooth thickness inspection — A-7[*]"));
+      QCOMPARE(changed.count(), 11);  // one for each key typed
+    }
+    auto next = MakeWindow();
+    QCOMPARE(next->Identity(), (GearIdentity{Text(" A-7 "), Text("Pinion")}));
+    QVERIFY(next->isWindowModified());
+    // A typed "[*]" is shown as typed, not taken for the mark of a change.
+    QVERIFY(next->SaveFile(dir_.filePath(Text("A-7.json"))));
+    next->findChild<QAction*>(Text("action_new"))->trigger();
+    next->SetIdentity({Text("7[*]"), QString()});
+    QCOMPARE(next->windowHandle()->title(), Text("Tooth thickness inspection — 7[*]"));
   }
 
   // A save that cannot be written says so and leaves the inputs unsaved.
@@ -662,7 +728,7 @@ class SheetWindowTest : public QObject {
     QCOMPARE(window->Texts(), typed);
     {
       ModalBoxCloser closer;
-      QVERIFY(!window->OpenFile(WriteFile(dir_, "new.json", GearTextsToJson(GearTexts()))));
+      QVERIFY(!window->OpenFile(WriteFile(dir_, "new.json", GearFileToJson({}))));
       QVERIFY(closer.Seen());
     }
     QCOMPARE(window->Texts(), typed);
@@ -678,7 +744,7 @@ class SheetWindowTest : public QObject {
   // The last inputs, the file and the unsaved state come back in the next
   // window; the recent files are remembered.
   void restoresTheLastInputs() {
-    const QString path = WriteFile(dir_, "last.json", GearTextsToJson(SpurGear()));
+    const QString path = WriteFile(dir_, "last.json", GearFileToJson({{}, SpurGear()}));
     GearTexts typed;
     {
       auto window = MakeWindow();
@@ -705,6 +771,8 @@ class SheetWindowTest : public QObject {
     }
     QCOMPARE(window->findChild<QLabel*>(Text("measurement_max"))->accessibleName(),
              Text("Over pins M Max"));
+    QCOMPARE(Edit(*window, "drawing_number")->accessibleName(), Text("Drawing number"));
+    QCOMPARE(Edit(*window, "part_name")->accessibleName(), Text("Part name"));
     // The unit box, which reads its choice as its name, is labelled "Unit"
     // and says so in its description; each value tells its number, not
     // only its name, through the interface a screen reader asks.
@@ -745,6 +813,48 @@ class SheetWindowTest : public QObject {
     QFile report(path);
     QVERIFY(report.open(QIODevice::ReadOnly));
     QCOMPARE(report.read(5), QByteArray("%PDF-"));
+  }
+
+  // The report's rows carry the unit of the gear's lengths: inches for a
+  // gear given by its diametral pitch (z 18, P 10, no module).
+  void reportsTheUnitOfEachRow() {
+    GearTexts texts;
+    texts[GearField::Teeth] = Text("18");
+    texts[GearField::DiametralPitch] = Text("10");
+    texts[GearField::PressureAngle] = Text("20");
+    texts[GearField::HelixAngle] = Text("0");
+    texts[GearField::Shift] = Text("0");
+    const ReportContent inches =
+        SheetReport::Content({{}, texts}, InspectFromTexts(InspectionTextsOf(texts), U'.'),
+                             std::nullopt, U'.', QDateTime());
+    QStringList names;
+    for (const ReportMeasurement& row : inches.measurements) names.append(row.name);
+    QCOMPARE(names, (QStringList{Text("Over pins M (in)"), Text("Span Wₖ (in)"),
+                                 Text("Chordal thickness (in)")}));
+    QVERIFY(inches.reading.isEmpty());
+  }
+
+  // A reading belongs to the gear and part it was judged on: once either
+  // is edited, the report leaves the reading out rather than pair its
+  // verdict with other limits. 32.79 is a span reading of this gear.
+  void dropsTheReadingWhenTheGearChanges() {
+    auto window = MakeWindow();
+    window->SetTexts(ShiftedGearOnASmallBall());
+    const auto judged = [] {
+      return ReportReading{JudgeReadingFromTexts(InspectionTextsOf(ShiftedGearOnASmallBall()),
+                                                 ReadingMethod::Span, "32.79"),
+                           32.79, QString(), Text("Wang")};
+    };
+    const QString path = dir_.filePath(Text("reading.pdf"));
+    for (const char* edited : {"face_width", "part_name"}) {
+      window->SetReportReading(judged());
+      QVERIFY(window->ExportReportTo(path));
+      QVERIFY(PdfTextWithoutDate(path).contains(Text("32.7900")));
+      QTest::keyClicks(Edit(*window, edited), Text("9"));
+      QVERIFY(window->ExportReportTo(path));
+      const QString text = PdfTextWithoutDate(path);
+      QVERIFY2(!text.contains(Text("32.7900")) && !text.contains(Text("Wang")), edited);
+    }
   }
 
   // File > Print paints the same report; here on a printer that writes a
@@ -818,6 +928,11 @@ class SheetWindowTest : public QObject {
     QVERIFY(SpeakLanguageOf(locale));
     auto window = MakeWindow();
     window->SetTexts(ShiftedGearOnASmallBall());
+    window->SetIdentity({Text("ZC-2041"), Text("从动齿轮")});
+    window->SetReportReading(
+        ReportReading{JudgeReadingFromTexts(InspectionTextsOf(ShiftedGearOnASmallBall()),
+                                            ReadingMethod::Span, "32.79"),
+                      32.79, QString(), Text("王工")});
     const QString windowReport = dir_.filePath(Text("window.pdf"));
     QVERIFY(window->ExportReportTo(windowReport));
 
@@ -831,16 +946,20 @@ class SheetWindowTest : public QObject {
     cli.setProcessEnvironment(environment);
     cli.start(
         Text(OVERPIN_CLI),
-        {Text("--inspect"), Text("--teeth"), Text("24"), Text("--module"), Text("3"),
-         Text("--pressure-angle"), Text("20"), Text("--helix-angle"), Text("0"), Text("--shift"),
-         Text("0.4"), Text("--pin"), Text("4.1701"), Text("--upper-allowance"), Text("-0.05"),
-         Text("--lower-allowance"), Text("-0.1"), Text("--report"), cliReport});
+        {Text("--inspect"), Text("--teeth"),           Text("24"),      Text("--module"),
+         Text("3"),         Text("--pressure-angle"),  Text("20"),      Text("--helix-angle"),
+         Text("0"),         Text("--shift"),           Text("0.4"),     Text("--pin"),
+         Text("4.1701"),    Text("--upper-allowance"), Text("-0.05"),   Text("--lower-allowance"),
+         Text("-0.1"),      Text("--drawing-number"),  Text("ZC-2041"), Text("--part-name"),
+         Text("从动齿轮"),  Text("--measured-span"),   Text("32.79"),   Text("--inspector"),
+         Text("王工"),      Text("--report"),          cliReport});
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(cli.exitCode(), 0);
     QCOMPARE(cli.readAllStandardError(), QByteArray());
 
     const QString windowText = PdfTextWithoutDate(windowReport);
-    QVERIFY(!windowText.isEmpty());
+    QVERIFY2(windowText.contains(Text("32.7900")) && windowText.contains(Text("王工")),
+             qPrintable(windowText));
     QCOMPARE(PdfTextWithoutDate(cliReport), windowText);
   }
 
@@ -849,14 +968,17 @@ class SheetWindowTest : public QObject {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("teeth");
     QTest::addColumn<QString>("measurement");
+    QTest::addColumn<QString>("drawingNumber");
+    QTest::addColumn<QString>("partName");
     QTest::newRow("English") << Text("en_US") << Text("Tooth thickness inspection — untitled[*]")
-                             << Text("Number of teeth") << Text("Over pins M Nominal");
+                             << Text("Number of teeth") << Text("Over pins M Nominal")
+                             << Text("Drawing number") << Text("Part name");
     QTest::newRow("Chinese") << Text("zh_CN") << Text("齿厚检测 — 未命名[*]") << Text("齿数")
-                             << Text("跨棒距 M 名义值");
+                             << Text("跨棒距 M 名义值") << Text("图号") << Text("零件名称");
     QTest::newRow("C locale") << Text("C") << Text("齿厚检测 — 未命名[*]") << Text("齿数")
-                              << Text("跨棒距 M 名义值");
+                              << Text("跨棒距 M 名义值") << Text("图号") << Text("零件名称");
     QTest::newRow("German") << Text("de_DE") << Text("齿厚检测 — 未命名[*]") << Text("齿数")
-                            << Text("跨棒距 M 名义值");
+                            << Text("跨棒距 M 名义值") << Text("图号") << Text("零件名称");
   }
 
   // The window's own language for what the calculator says in Chinese:
@@ -967,22 +1089,29 @@ class SheetWindowTest : public QObject {
       texts[kGearFields[at]] = typedHere ? typed : QString();
       expected.insert(keys[at], typedHere ? written : QString());
     }
-    QCOMPARE(GearTextsToJson(texts, separator),
+    expected.insert(Text("drawing_number"), QString());
+    expected.insert(Text("part_name"), QString());
+    QCOMPARE(GearFileToJson({{}, texts}, separator),
              QJsonDocument(expected).toJson(QJsonDocument::Indented));
   }
 
-  // The bytes of a whole file, as a person would read them.
+  // The bytes of a whole file, as a person would read them: the numbers
+  // typed under a comma region in the portable form, the identity's texts
+  // (Chinese as UTF-8, a comma in a drawing number) exactly as typed.
   void writesAWholeGearFile() {
     GearTexts typed = SpurGear();
     typed[GearField::Pins] = Text("3; 3,5");
     typed[GearField::UpperAllowance] = Text("-0,05");
-    QCOMPARE(GearTextsToJson(typed, U','), QByteArray(R"({
+    const GearIdentity identity{Text("2041,5"), Text("从动齿轮")};
+    QCOMPARE(GearFileToJson({identity, typed}, U','), QByteArray(R"({
     "decimal_separator": ".",
     "diametral_pitch": "",
+    "drawing_number": "2041,5",
     "face_width": "",
     "helix_angle": "0",
     "lower_allowance": "-0.1",
     "module": "2",
+    "part_name": "从动齿轮",
     "pin_diameter": "",
     "pins": "3, 3.5",
     "pressure_angle": "20",
@@ -1047,10 +1176,14 @@ class SheetWindowTest : public QObject {
     QFETCH(QString, title);
     QFETCH(QString, teeth);
     QFETCH(QString, measurement);
+    QFETCH(QString, drawingNumber);
+    QFETCH(QString, partName);
     QVERIFY(SpeakLanguageOf(locale));
     auto window = MakeWindow();
     QCOMPARE(window->windowTitle(), title);
     QCOMPARE(Edit(*window, "teeth")->accessibleName(), teeth);
+    QCOMPARE(Edit(*window, "drawing_number")->accessibleName(), drawingNumber);
+    QCOMPARE(Edit(*window, "part_name")->accessibleName(), partName);
     QCOMPARE(window->findChild<QLabel*>(Text("measurement"))->accessibleName(), measurement);
   }
 };

@@ -23,7 +23,8 @@ has_no_client() { ! has_client; }
 
 # z 24, m 3, x +0.4 with the 4.1701 ball: its reading lies below the tip.
 cat >"$work/gear.json" <<'GEAR'
-{"teeth": "24", "module": "3", "pressure_angle": "20", "helix_angle": "0",
+{"drawing_number": "ZC-2041", "part_name": "从动齿轮",
+ "teeth": "24", "module": "3", "pressure_angle": "20", "helix_angle": "0",
  "shift": "0.4", "pin_diameter": "4.1701", "face_width": "30",
  "upper_allowance": "-0.08", "lower_allowance": "-0.16"}
 GEAR

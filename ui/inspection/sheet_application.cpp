@@ -15,14 +15,6 @@ static void InitSheetResources() { Q_INIT_RESOURCE(sheet); }
 
 namespace overpin {
 
-bool SheetSpeaksEnglish(const QLocale& locale) { return locale.language() == QLocale::English; }
-
-bool LoadSheetTranslation(QTranslator& translator, const QLocale& locale) {
-  InitSheetResources();
-  if (SheetSpeaksEnglish(locale)) return true;
-  return translator.load(QStringLiteral(":/i18n/overpin_sheet_zh_CN.qm"));
-}
-
 bool InstallSheetTranslation(QCoreApplication& application, const QLocale& locale) {
   if (SheetSpeaksEnglish(locale)) return true;
   auto* qtTexts = new QTranslator(&application);

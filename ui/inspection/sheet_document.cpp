@@ -29,7 +29,7 @@ void SheetDocument::Edited() {
 
 void SheetDocument::New() {
   if (!MaybeKeepChanges()) return;
-  sheet_.show(GearTexts());
+  sheet_.show(GearFileContents());
   SetCurrentFile(QString());
 }
 
@@ -49,7 +49,7 @@ bool SheetDocument::Open(const QString& path) {
               tr("%1 was not opened: %2").arg(path, SheetWords::GearFileProblemText(*failure)));
     return false;
   }
-  sheet_.show(std::get<GearTexts>(reading));
+  sheet_.show(std::get<GearFileContents>(reading));
   SetCurrentFile(path);
   AddRecentFile(path);
   return true;
@@ -69,7 +69,7 @@ bool SheetDocument::SaveAsWithDialog() {
 }
 
 bool SheetDocument::SaveTo(const QString& path) {
-  if (const auto reason = WriteGearFile(path, sheet_.texts(), sheet_.decimalSeparator())) {
+  if (const auto reason = WriteGearFile(path, sheet_.contents(), sheet_.decimalSeparator())) {
     TellInBox(&window_, QMessageBox::Critical,
               tr("The gear file %1 was not saved: %2").arg(path, *reason));
     return false;
@@ -108,7 +108,7 @@ void SheetDocument::AddRecentFile(const QString& path) {
 
 void SheetDocument::StoreLastInputs() {
   storeTimer_.stop();
-  memory_.StoreLastInputs({sheet_.texts(), currentFile_, window_.isWindowModified()});
+  memory_.StoreLastInputs({sheet_.contents(), currentFile_, window_.isWindowModified()});
 }
 
 void SheetDocument::StorePendingInputs() {
@@ -118,7 +118,7 @@ void SheetDocument::StorePendingInputs() {
 void SheetDocument::RestoreLastInputs() {
   const LastInputs last = memory_.StoredLastInputs();
   currentFile_ = last.file;
-  sheet_.show(last.texts);
+  sheet_.show(last.contents);
   window_.setWindowModified(last.modified);
   emit CurrentFileChanged();
 }

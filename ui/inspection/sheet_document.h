@@ -7,28 +7,30 @@
 #include <QTimer>
 #include <functional>
 
-#include "gear_texts.h"
+#include "gear_file.h"
 #include "sheet_memory.h"
 
 class QWidget;
 
 namespace overpin {
 
-// The sheet's texts as a gear file: the file they came from or went to,
+// The sheet's identity and texts as a gear file: the file they came from
+// or went to,
 // whether they changed since, opening, saving and asking before changes
 // are lost, and what is remembered between runs (SheetMemory) — the recent
 // files, and the last inputs a second after typing pauses.
 //
 // The window it serves shows the boxes and dialogs and carries the
-// modified flag (its "[*]"); the sheet's texts are read and shown through
-// the given functions, in the sheet's decimal separator.
+// modified flag (its "[*]"); the sheet's identity and texts are read and
+// shown through the given functions, the texts in the sheet's decimal
+// separator.
 class SheetDocument : public QObject {
   Q_OBJECT
 
  public:
   struct Sheet {
-    std::function<GearTexts()> texts;
-    std::function<void(const GearTexts&)> show;
+    std::function<GearFileContents()> contents;
+    std::function<void(const GearFileContents&)> show;
     std::function<char32_t()> decimalSeparator;
   };
 
@@ -38,8 +40,8 @@ class SheetDocument : public QObject {
   const QString& CurrentFile() const { return currentFile_; }
   QStringList RecentFiles() const { return memory_.RecentFiles(); }
 
-  // The texts were typed: they differ from the file, and are remembered
-  // once typing pauses.
+  // The identity or texts were typed: they differ from the file, and are
+  // remembered once typing pauses.
   void Edited();
 
   void New();

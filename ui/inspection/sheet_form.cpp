@@ -57,6 +57,7 @@ SheetForm::SheetForm(char32_t decimalSeparator, QWidget* parent)
     : QWidget(parent), decimalSeparator_(decimalSeparator) {
   auto* groups = new QVBoxLayout(this);
   groups->setContentsMargins(0, 0, 0, 0);
+  groups->addWidget(MakeIdentityGroup());
   groups->addWidget(MakeGearGroup());
   groups->addWidget(MakeGroup(QStringLiteral("setup_group"),
                               {GearField::PinDiameter, GearField::Pins, GearField::SpanTeeth}));
@@ -88,16 +89,20 @@ void SheetForm::MakeMessageLine() {
   message_->setPalette(warning);
 }
 
-void SheetForm::AddInput(QFormLayout& form, GearField field) {
-  Input& input = InputOf(field);
+void SheetForm::AddRow(QFormLayout& form, Input& input, const QString& name) {
   QWidget* parent = form.parentWidget();
   input.caption = PlainLabel(parent);
   input.edit = new QLineEdit(parent);
-  input.edit->setObjectName(KeyOf(field));
+  input.edit->setObjectName(name);
   // A field keeps its height and place when the form runs short of room.
   input.edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   input.caption->setBuddy(input.edit);
   form.addRow(input.caption, input.edit);
+}
+
+void SheetForm::AddInput(QFormLayout& form, GearField field) {
+  Input& input = InputOf(field);
+  AddRow(form, input, KeyOf(field));
   connect(input.edit, &QLineEdit::textEdited, this, &SheetForm::Edited);
 }
 
@@ -106,6 +111,20 @@ QGroupBox* SheetForm::MakeGroup(const QString& name, std::initializer_list<GearF
   group->setObjectName(name);
   auto* form = new QFormLayout(group);
   for (const GearField field : fields) AddInput(*form, field);
+  return group;
+}
+
+// The part the gear is, first: what a person reads off the drawing before
+// its numbers, and what names the report and the records.
+QGroupBox* SheetForm::MakeIdentityGroup() {
+  auto* group = new QGroupBox(this);
+  group->setObjectName(QStringLiteral("identity_group"));
+  auto* form = new QFormLayout(group);
+  AddRow(*form, drawingNumber_, kDrawingNumberKey);
+  AddRow(*form, partName_, kPartNameKey);
+  for (const Input* input : {&drawingNumber_, &partName_}) {
+    connect(input->edit, &QLineEdit::textEdited, this, &SheetForm::IdentityEdited);
+  }
   return group;
 }
 
@@ -146,11 +165,13 @@ void SheetForm::UnitChosen(int index) {
 
 void SheetForm::Retranslate() {
   const bool inches = inches_;
-  const auto caption = [&](GearField field, const QString& text) {
-    const Input& input = InputOf(field);
+  const auto name = [](const Input& input, const QString& text) {
     input.caption->setText(text);
     input.edit->setAccessibleName(text);
   };
+  const auto caption = [&](GearField field, const QString& text) { name(InputOf(field), text); };
+  name(drawingNumber_, GearCaptions::DrawingNumber());
+  name(partName_, GearCaptions::PartName());
   for (const GearField field : kGearFields) {
     if (field == GearField::DiametralPitch) continue;
     // Module and diametral pitch share one input, captioned by the unit.
@@ -167,6 +188,7 @@ void SheetForm::Retranslate() {
   unit_->setAccessibleDescription(unitCaption);
   message_->setAccessibleName(tr("Input message"));
   AlignCaptions();
+  findChild<QGroupBox*>(QStringLiteral("identity_group"))->setTitle(tr("Drawing"));
   findChild<QGroupBox*>(QStringLiteral("gear_group"))->setTitle(tr("Gear"));
   findChild<QGroupBox*>(QStringLiteral("setup_group"))->setTitle(tr("Measuring setup"));
   findChild<QGroupBox*>(QStringLiteral("allowance_group"))
@@ -175,7 +197,7 @@ void SheetForm::Retranslate() {
 
 // The three groups' fields line up when their captions are equally wide.
 void SheetForm::AlignCaptions() {
-  QList<QLabel*> captions{unitCaption_};
+  QList<QLabel*> captions{unitCaption_, drawingNumber_.caption, partName_.caption};
   for (const Input& input : inputs_) captions.append(input.caption);
   int width = 0;
   for (QLabel* caption : captions) {
@@ -194,6 +216,15 @@ GearTexts SheetForm::Texts() const {
   texts[inches_ ? GearField::DiametralPitch : GearField::Module] =
       InputOf(GearField::Module).edit->text();
   return texts;
+}
+
+GearIdentity SheetForm::Identity() const {
+  return {drawingNumber_.edit->text(), partName_.edit->text()};
+}
+
+void SheetForm::SetIdentity(const GearIdentity& identity) {
+  drawingNumber_.edit->setText(identity.drawingNumber);
+  partName_.edit->setText(identity.partName);
 }
 
 void SheetForm::SetTexts(const GearTexts& texts) {
@@ -252,28 +283,35 @@ void SheetForm::ShowPlaceholders(const InspectionResult* result) {
   FitPlaceholders();
 }
 
+QList<QLineEdit*> SheetForm::Edits() const {
+  QList<QLineEdit*> edits{drawingNumber_.edit, partName_.edit};
+  // Module and diametral pitch share one input: it is listed once.
+  for (const GearField field : kGearFields) {
+    if (field != GearField::DiametralPitch) edits.append(InputOf(field).edit);
+  }
+  return edits;
+}
+
 // The fields share one column; it is as wide as the longest grey text, so
 // no placeholder is cut to "default …".
 void SheetForm::FitPlaceholders() {
+  const QList<QLineEdit*> edits = Edits();
   int width = 0;
-  for (const Input& input : inputs_) {
+  for (QLineEdit* edit : edits) {
     // The text's width with the frame and margins the style puts round it,
     // and a few characters to spare: glyphs from a fallback font (Chinese)
     // can measure narrower than they are drawn at a scaled density.
     QStyleOptionFrame frame;
-    frame.initFrom(input.edit);
-    const QFontMetrics metrics = input.edit->fontMetrics();
-    const QSize text(metrics.horizontalAdvance(input.edit->placeholderText()) +
+    frame.initFrom(edit);
+    const QFontMetrics metrics = edit->fontMetrics();
+    const QSize text(metrics.horizontalAdvance(edit->placeholderText()) +
                          kPlaceholderSpareCharacters * metrics.averageCharWidth(),
-                     input.edit->sizeHint().height());
-    width = std::max(width, input.edit->style()
-                                ->sizeFromContents(QStyle::CT_LineEdit, &frame, text, input.edit)
-                                .width());
+                     edit->sizeHint().height());
+    width = std::max(
+        width, edit->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, edit).width());
   }
   // Only ever wider, so the fields do not move as the texts come and go.
-  for (const Input& input : inputs_) {
-    input.edit->setMinimumWidth(std::max(width, input.edit->minimumWidth()));
-  }
+  for (QLineEdit* edit : edits) edit->setMinimumWidth(std::max(width, edit->minimumWidth()));
 }
 
 QString SheetForm::CaptionOf(GearField field) const {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "calc/inspection.h"
+#include "gear_identity.h"
 #include "gear_texts.h"
 
 class QComboBox;
@@ -17,14 +18,17 @@ class QLineEdit;
 
 namespace overpin {
 
-// The sheet's inputs: the gear's fields in three groups, the unit box, the
-// grey texts that say what an empty field stands for, and the one line
-// below that says which input was not accepted and why.
+// The sheet's inputs: which part the gear is (drawing number and part
+// name, free texts outside the calculation) above the gear's fields in
+// three groups, the unit box, the grey texts that say what an empty field
+// stands for, and the one line below that says which input was not
+// accepted and why.
 //
 // Every input's object name is its GearFieldKey ("teeth", "module", ...;
 // module and diametral pitch share the field "module" and the unit box
-// "unit"); the message line is "input_message". Every input carries its
-// caption as its accessible name.
+// "unit"), the identity's "drawing_number" and "part_name"; the message
+// line is "input_message". Every input carries its caption as its
+// accessible name.
 class SheetForm : public QWidget {
   Q_OBJECT
 
@@ -39,6 +43,9 @@ class SheetForm : public QWidget {
   // converts the typed lengths (TextsInOtherUnit).
   void SetTexts(const GearTexts& texts);
   bool InInches() const { return inches_; }
+
+  GearIdentity Identity() const;
+  void SetIdentity(const GearIdentity& identity);
 
   void SetDecimalSeparator(char32_t decimalSeparator) { decimalSeparator_ = decimalSeparator; }
   void Retranslate();
@@ -56,6 +63,8 @@ class SheetForm : public QWidget {
   void Edited();
   // The fields hold new texts, possibly in the other unit.
   void TextsReplaced();
+  // The drawing number or part name was typed.
+  void IdentityEdited();
 
  private:
   struct Input {
@@ -67,7 +76,10 @@ class SheetForm : public QWidget {
   const Input& InputOf(GearField field) const;
   QGroupBox* MakeGroup(const QString& name, std::initializer_list<GearField> fields);
   QGroupBox* MakeGearGroup();
+  QGroupBox* MakeIdentityGroup();
+  QList<QLineEdit*> Edits() const;
   void MakeMessageLine();
+  void AddRow(QFormLayout& form, Input& input, const QString& name);
   void AddInput(QFormLayout& form, GearField field);
   void UnitChosen(int index);
   void SetTextsInUnit(const GearTexts& texts, bool inches);
@@ -77,6 +89,8 @@ class SheetForm : public QWidget {
   char32_t decimalSeparator_;
   // By GearField; module and diametral pitch share one input.
   std::array<Input, kGearFieldCount> inputs_{};
+  Input drawingNumber_;
+  Input partName_;
   std::optional<GearField> marked_;  // the input marked as not accepted
   QLabel* message_ = nullptr;        // why the marked input was not accepted
   QLabel* unitCaption_ = nullptr;

@@ -12,10 +12,11 @@ const QString kRecentFilesKey = QStringLiteral("recentFiles");
 const QString kCurrentFileKey = QStringLiteral("lastInputs/file");
 const QString kModifiedKey = QStringLiteral("lastInputs/modified");
 
+QString SettingsKeyOf(QLatin1StringView key) { return QStringLiteral("lastInputs/") + key; }
+
 QString SettingsKeyOf(GearField field) {
   const std::string_view key = GearFieldKey(field);
-  return QStringLiteral("lastInputs/") +
-         QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+  return SettingsKeyOf(QLatin1StringView(key.data(), static_cast<qsizetype>(key.size())));
 }
 
 }  // namespace
@@ -35,7 +36,10 @@ void SheetMemory::AddRecentFile(const QString& path) {
 
 void SheetMemory::StoreLastInputs(const LastInputs& last) {
   for (const GearField field : kGearFields) {
-    settings_.setValue(SettingsKeyOf(field), last.texts[field]);
+    settings_.setValue(SettingsKeyOf(field), last.contents.texts[field]);
+  }
+  for (const GearIdentityText& identity : kGearIdentityTexts) {
+    settings_.setValue(SettingsKeyOf(identity.key), last.contents.identity.*identity.text);
   }
   settings_.setValue(kCurrentFileKey, last.file);
   settings_.setValue(kModifiedKey, last.modified);
@@ -44,7 +48,10 @@ void SheetMemory::StoreLastInputs(const LastInputs& last) {
 LastInputs SheetMemory::StoredLastInputs() const {
   LastInputs last;
   for (const GearField field : kGearFields) {
-    last.texts[field] = settings_.value(SettingsKeyOf(field)).toString();
+    last.contents.texts[field] = settings_.value(SettingsKeyOf(field)).toString();
+  }
+  for (const GearIdentityText& identity : kGearIdentityTexts) {
+    last.contents.identity.*identity.text = settings_.value(SettingsKeyOf(identity.key)).toString();
   }
   last.file = settings_.value(kCurrentFileKey).toString();
   last.modified = settings_.value(kModifiedKey).toBool();

@@ -4,15 +4,15 @@
 #include <QString>
 #include <QStringList>
 
-#include "gear_texts.h"
+#include "gear_file.h"
 
 namespace overpin {
 
-// The inputs the sheet held when it last stored them: the texts, the file
-// they came from or went to (empty if none) and whether they had changed
-// since.
+// The inputs the sheet held when it last stored them: the gear's identity
+// and texts, the file they came from or went to (empty if none) and
+// whether they had changed since.
 struct LastInputs {
-  GearTexts texts;
+  GearFileContents contents;
   QString file;
   bool modified = false;
 };
@@ -20,7 +20,8 @@ struct LastInputs {
 // What the sheet remembers between runs, in the settings it is given
 // (which must outlive it): the recent files, newest first, and the last
 // inputs. Keys: "recentFiles", "lastInputs/<field key>",
-// "lastInputs/file", "lastInputs/modified".
+// "lastInputs/drawing_number", "lastInputs/part_name", "lastInputs/file",
+// "lastInputs/modified".
 class SheetMemory {
  public:
   static constexpr int kRecentFileCount = 8;

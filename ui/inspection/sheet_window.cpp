@@ -24,9 +24,9 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "cli/readings_text.h"
-#include "gear_captions.h"
 #include "gear_inspection.h"
 #include "preferences_dialog.h"
 #include "regional/regional_separator.h"
@@ -55,7 +55,13 @@ SheetWindow::SheetWindow(QSettings& settings, QWidget* parent)
       settings_(settings),
       decimalSeparator_(RegionalDecimalSeparator()),
       document_(settings, *this,
-                {[this] { return Texts(); }, [this](const GearTexts& texts) { SetTexts(texts); },
+                {[this] {
+                   return GearFileContents{Identity(), Texts()};
+                 },
+                 [this](const GearFileContents& contents) {
+                   SetIdentity(contents.identity);
+                   SetTexts(contents.texts);
+                 },
                  [this] { return decimalSeparator_; }}) {
   setObjectName(QStringLiteral("SheetWindow"));
   // On a small or highly scaled screen the window scrolls rather than
@@ -71,6 +77,7 @@ SheetWindow::SheetWindow(QSettings& settings, QWidget* parent)
   form_ = new SheetForm(decimalSeparator_, central);
   connect(form_, &SheetForm::Edited, this, &SheetWindow::TextEdited);
   connect(form_, &SheetForm::TextsReplaced, this, &SheetWindow::TextsReplaced);
+  connect(form_, &SheetForm::IdentityEdited, this, &SheetWindow::IdentityEdited);
   columns->addWidget(form_, 0, Qt::AlignTop);
   columns->addWidget(MakeResults(), 1);
   scroll->setWidget(central);
@@ -171,11 +178,20 @@ void SheetWindow::ShowPreferences() {
 void SheetWindow::RetranslateCaptions() {
   form_->Retranslate();
   results_->Retranslate(form_->InInches());
-  // The platform learns the file itself (a proxy icon, the window list);
-  // the title names it beside what the window is, in the window's language.
+  ShowTitle();
+}
+
+// The platform learns the file itself (a proxy icon, the window list); the
+// title names it beside what the window is, in the window's language. A
+// sheet not yet saved is named by its part, as the bench knows it, before
+// it is "untitled".
+void SheetWindow::ShowTitle() {
   const QString& file = document_.CurrentFile();
   setWindowFilePath(file);
-  const QString name = file.isEmpty() ? tr("untitled") : QFileInfo(file).fileName();
+  QString name = file.isEmpty() ? RecordsGearName(Identity()) : QFileInfo(file).fileName();
+  if (name.isEmpty()) name = tr("untitled");
+  // "[*]" in a typed name is text, not the title's mark of a change.
+  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
   setWindowTitle(SheetTitle() + QStringLiteral(" — ") + name + QStringLiteral("[*]"));
 }
 
@@ -193,14 +209,37 @@ GearTexts SheetWindow::Texts() const { return form_->Texts(); }
 
 void SheetWindow::SetTexts(const GearTexts& texts) { form_->SetTexts(texts); }
 
+GearIdentity SheetWindow::Identity() const { return form_->Identity(); }
+
+void SheetWindow::SetIdentity(const GearIdentity& identity) {
+  if (identity == Identity()) return;
+  form_->SetIdentity(identity);
+  reportReading_.reset();
+  ShowTitle();
+  emit IdentityChanged();
+}
+
+void SheetWindow::SetReportReading(std::optional<ReportReading> reading) {
+  reportReading_ = std::move(reading);
+}
+
 void SheetWindow::TextsReplaced() {
   results_->Retranslate(form_->InInches());
+  reportReading_.reset();
   Recompute();
 }
 
 void SheetWindow::TextEdited() {
   document_.Edited();
+  reportReading_.reset();
   Recompute();
+}
+
+void SheetWindow::IdentityEdited() {
+  document_.Edited();
+  reportReading_.reset();
+  ShowTitle();
+  emit IdentityChanged();
 }
 
 void SheetWindow::Recompute() {
@@ -282,12 +321,15 @@ void SheetWindow::ExportReport() {
   ExportReportTo(dialog.selectedFiles().constFirst());
 }
 
+ReportContent SheetWindow::ReportOfReadings() const {
+  return SheetReport::Content({Identity(), Texts()}, *result_, reportReading_, decimalSeparator_,
+                              QDateTime::currentDateTime());
+}
+
 bool SheetWindow::ExportReportTo(const QString& path) {
   if (!HasReadings()) return false;
-  const ReportContent content = SheetReport::Content(
-      GearCaptions::GearData(Texts()), *result_, decimalSeparator_, QDateTime::currentDateTime());
   QString error;
-  if (WriteInspectionReport(path, content, &error)) return true;
+  if (WriteInspectionReport(path, ReportOfReadings(), &error)) return true;
   TellInBox(this, QMessageBox::Critical, tr("The report %1 was not written: %2").arg(path, error));
   return false;
 }
@@ -302,8 +344,7 @@ void SheetWindow::PrintReport() {
 
 bool SheetWindow::PrintReportOn(QPrinter& printer) {
   if (!HasReadings()) return false;
-  const ReportContent content = SheetReport::Content(
-      GearCaptions::GearData(Texts()), *result_, decimalSeparator_, QDateTime::currentDateTime());
+  const ReportContent content = ReportOfReadings();
   QPainter painter;
   bool printed = painter.begin(&printer);
   if (printed) {

@@ -6,8 +6,10 @@
 #include <optional>
 
 #include "calc/inspection.h"
+#include "gear_identity.h"
 #include "gear_texts.h"
 #include "sheet_document.h"
+#include "sheet_report.h"
 
 class QAction;
 class QCloseEvent;
@@ -54,6 +56,19 @@ class SheetWindow : public QMainWindow {
   // in the box converts the typed lengths (TextsInOtherUnit).
   void SetTexts(const GearTexts& texts);
 
+  // Which part the gear is: the drawing number and part name as typed.
+  // They name the report and the records and enter no calculation; the
+  // title names the drawing number (else the part name) while the sheet
+  // has no file.
+  GearIdentity Identity() const;
+  void SetIdentity(const GearIdentity& identity);
+
+  // The judged reading the report shows with its verdict; none: the report
+  // leaves the "measured" column for the pen. It belongs to the gear and
+  // part shown: any change of their texts drops it, so a report never
+  // pairs a verdict with other limits or another part.
+  void SetReportReading(std::optional<ReportReading> reading);
+
   // Opens a gear file after asking about unsaved changes. A file that is
   // not a gear file is explained in a message box and changes nothing.
   // True when the file's texts are shown.
@@ -83,6 +98,9 @@ class SheetWindow : public QMainWindow {
   // Edit > Preferences kept a records database: "" for the embedded file,
   // else its location (see records_location.h).
   void DatabaseChanged(const QString& location);
+  // The drawing number or part name changed: typed, or replaced by a
+  // file, New or the last inputs.
+  void IdentityChanged();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -93,8 +111,11 @@ class SheetWindow : public QMainWindow {
   QWidget* MakeResults();
   void MakeMenu();
   void RetranslateCaptions();
+  void ShowTitle();
 
   void TextEdited();
+  void IdentityEdited();
+  ReportContent ReportOfReadings() const;
   void TextsReplaced();
   void Recompute();
   void ShowFailure(const GearTexts& texts, const InspectionFailure& failure);
@@ -113,6 +134,7 @@ class SheetWindow : public QMainWindow {
   ResultsPanel* results_ = nullptr;
   SetupDrawingWidget* drawing_ = nullptr;
   std::optional<InspectionResult> result_;
+  std::optional<ReportReading> reportReading_;
   QMenu* recentMenu_ = nullptr;
   SheetDocument document_;
   bool sized_ = false;  // given its first size

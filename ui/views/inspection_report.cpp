@@ -92,7 +92,7 @@ class PageWriter {
              height);
     SetFont(kBodyPoints, false);
     for (const ReportMeasurement& row : rows) {
-      TableRow({row.name, row.nominal, row.maximum, row.minimum, row.setup, QString()}, height);
+      TableRow({row.name, row.nominal, row.maximum, row.minimum, row.setup, row.measured}, height);
     }
   }
 
@@ -191,11 +191,16 @@ void PaintInspectionReport(QPainter& painter, const QRectF& page, const ReportCo
   PageWriter writer(painter, page);
   writer.Title(content.title);
   writer.Body(content.dateLine);
+  writer.Fields(content.identity);
   writer.Heading(content.gearDataHeading);
   writer.Fields(content.gearData);
   writer.Heading(content.measurementsHeading);
   writer.Table(content.measurementColumns, content.measurements);
   writer.List(content.notes);
+  if (!content.reading.isEmpty()) {
+    writer.Heading(content.readingHeading);
+    writer.Fields(content.reading);
+  }
   if (!content.warnings.isEmpty()) {
     writer.Heading(content.warningsHeading);
     writer.List(content.warnings);
@@ -249,15 +254,18 @@ QList<ReportMeasurement> ReportMeasurementsOf(const InspectionResult& result,
   QList<ReportMeasurement> rows;
   rows.append({words.overPins, number(result.measurement), optional(result.measurementMax),
                optional(result.measurementMin),
-               words.ballDiameter.arg(PinString(result, decimalSeparator))});
+               words.ballDiameter.arg(PinString(result, decimalSeparator)),
+               ReadingMethod::OverBalls, QString()});
   if (result.span && result.spanTeeth) {
     rows.append({words.span, number(*result.span), optional(result.spanMax),
-                 optional(result.spanMin), words.spanTeeth.arg(*result.spanTeeth)});
+                 optional(result.spanMin), words.spanTeeth.arg(*result.spanTeeth),
+                 ReadingMethod::Span, QString()});
   }
   if (result.chordalThickness) {
     rows.append({words.chordal, number(*result.chordalThickness),
                  optional(result.chordalThicknessMax), optional(result.chordalThicknessMin),
-                 words.chordalHeight.arg(optional(result.chordalHeight))});
+                 words.chordalHeight.arg(optional(result.chordalHeight)), ReadingMethod::Chordal,
+                 QString()});
   }
   return rows;
 }

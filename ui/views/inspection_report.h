@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calc/inspection.h"
+#include "calc/reading.h"
 
 class QPainter;
 class QRectF;
@@ -19,16 +20,18 @@ struct ReportField {
 };
 
 // One row of the measurement table: its name, the nominal reading and the
-// largest and smallest acceptable readings, and what the reading is taken
-// with (the ball, k, the caliper's height). Empty texts leave their cells
-// empty. The table's last column, "measured", is always left empty for the
-// inspector's pen.
+// largest and smallest acceptable readings, what the reading is taken with
+// (the ball, k, the caliper's height) and the reading measured by its
+// method. Empty texts leave their cells empty: the table's last column,
+// "measured", is left for the inspector's pen where no reading was given.
 struct ReportMeasurement {
   QString name;
   QString nominal;
   QString maximum;
   QString minimum;
   QString setup;
+  ReadingMethod method = ReadingMethod::OverBalls;
+  QString measured;
 };
 
 // Everything the report writes, already in words: whoever asks for the
@@ -39,6 +42,9 @@ struct ReportMeasurement {
 struct ReportContent {
   QString title;
   QString dateLine;  // "Date: 2026-12-16 08:30" as the caller words it
+  // Which part this is ("Drawing number", "Part name"), below the date;
+  // an empty value leaves room to write it in.
+  QList<ReportField> identity;
   QString gearDataHeading;
   QList<ReportField> gearData;  // the inputs as typed
   QString measurementsHeading;
@@ -49,6 +55,10 @@ struct ReportContent {
   QString warningsHeading;
   QStringList warnings;  // one sentence each
   QStringList notes;     // below the table: which limit is which, what is not computed
+  // The reading given and its verdict (method, value, actual thickness,
+  // verdict, inspector), below the notes; none: no reading was given.
+  QString readingHeading;
+  QList<ReportField> reading;
   QString drawingHeading;
   std::optional<InspectionResult> drawing;  // PaintSetup of this; none: no drawing
   char32_t decimalSeparator = U'.';         // for the drawing's numbers
@@ -85,8 +95,8 @@ void PaintInspectionReport(QPainter& painter, const QRectF& page, const ReportCo
 
 // Writes `content` to `path` as a one-page A4 PDF in which every text is
 // text (found by a PDF's text search and copied from it): title, date, the
-// gear data, the measurement table with its empty "measured" column, the
-// warnings, the drawing and the signature lines. Text longer than its place
+// part, the gear data, the measurement table with its "measured" column,
+// the reading given, the warnings, the drawing and the signature lines. Text longer than its place
 // is cut short with an ellipsis; what does not fit on the page is left out,
 // the drawing first.
 //

@@ -4,8 +4,12 @@
 
 namespace overpin {
 
+QString GearCaptions::WithLengthUnit(const QString& caption, bool inches) {
+  return caption + QLatin1Char(' ') + (inches ? tr("(in)") : tr("(mm)"));
+}
+
 QString GearCaptions::Of(GearField field, bool inches) {
-  const QString length = QString(QLatin1Char(' ')) + (inches ? tr("(in)") : tr("(mm)"));
+  const auto length = [inches](const QString& caption) { return WithLengthUnit(caption, inches); };
   switch (field) {
     case GearField::Teeth:
       return tr("Number of teeth");
@@ -20,24 +24,28 @@ QString GearCaptions::Of(GearField field, bool inches) {
     case GearField::Shift:
       return tr("Profile shift coefficient");
     case GearField::TipDiameter:
-      return tr("Tip diameter") + length;
+      return length(tr("Tip diameter"));
     case GearField::RootDiameter:
-      return tr("Root diameter") + length;
+      return length(tr("Root diameter"));
     case GearField::FaceWidth:
-      return tr("Face width") + length;
+      return length(tr("Face width"));
     case GearField::PinDiameter:
-      return tr("Pin or ball diameter") + length;
+      return length(tr("Pin or ball diameter"));
     case GearField::Pins:
-      return tr("My pin sizes") + length;
+      return length(tr("My pin sizes"));
     case GearField::SpanTeeth:
       return tr("Span teeth k");
     case GearField::UpperAllowance:
-      return tr("Upper allowance") + length;
+      return length(tr("Upper allowance"));
     case GearField::LowerAllowance:
-      return tr("Lower allowance") + length;
+      return length(tr("Lower allowance"));
   }
   return {};
 }
+
+QString GearCaptions::DrawingNumber() { return tr("Drawing number"); }
+
+QString GearCaptions::PartName() { return tr("Part name"); }
 
 bool GearCaptions::InInches(const GearTexts& texts) {
   return texts[GearField::Module].isEmpty() && !texts[GearField::DiametralPitch].isEmpty();

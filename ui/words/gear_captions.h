@@ -24,6 +24,15 @@ class GearCaptions {
   //   (DiametralPitch, _) -> "Diametral pitch (1/in)"
   static QString Of(GearField field, bool inches);
 
+  // A caption of a length with its unit: ("Span Wₖ", false) -> "Span Wₖ (mm)",
+  // ("Span Wₖ", true) -> "Span Wₖ (in)".
+  static QString WithLengthUnit(const QString& caption, bool inches);
+
+  // The captions of the gear's identity: "Drawing number" (图号), "Part
+  // name" (零件名称).
+  static QString DrawingNumber();
+  static QString PartName();
+
   // Whether the gear is given in inches: by its diametral pitch, with no
   // module (the rule by which a gear file sets the window's unit).
   static bool InInches(const GearTexts& texts);

@@ -1,26 +1,30 @@
 #include "sheet_report.h"
 
-#include <QLocale>
-
+#include "gear_captions.h"
+#include "number_strings.h"
+#include "reading_words.h"
 #include "sheet_words.h"
 
 namespace overpin {
 
-ReportContent SheetReport::Content(const QList<ReportField>& gearData,
-                                   const InspectionResult& result, char32_t decimalSeparator,
-                                   const QDateTime& when) {
+ReportContent SheetReport::Content(const GearFileContents& gear, const InspectionResult& result,
+                                   const std::optional<ReportReading>& reading,
+                                   char32_t decimalSeparator, const QDateTime& when) {
+  const bool inches = GearCaptions::InInches(gear.texts);
   ReportContent content;
   content.title = tr("Tooth thickness inspection");
   content.dateLine = tr("Date: %1").arg(when.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+  content.identity = {{GearCaptions::DrawingNumber(), gear.identity.drawingNumber},
+                      {GearCaptions::PartName(), gear.identity.partName}};
   content.gearDataHeading = tr("Gear data");
-  content.gearData = gearData;
+  content.gearData = GearCaptions::GearData(gear.texts);
   content.measurementsHeading = tr("Readings");
   content.measurementColumns = {tr("Reading"), tr("Nominal"), tr("Max"),
                                 tr("Min"),     tr("With"),    tr("Measured")};
   MeasurementWords words;
-  words.overPins = tr("Over pins M");
-  words.span = tr("Span Wₖ");
-  words.chordal = tr("Chordal thickness");
+  words.overPins = GearCaptions::WithLengthUnit(MethodName(ReadingMethod::OverBalls), inches);
+  words.span = GearCaptions::WithLengthUnit(MethodName(ReadingMethod::Span), inches);
+  words.chordal = GearCaptions::WithLengthUnit(MethodName(ReadingMethod::Chordal), inches);
   words.ballDiameter = tr("pin %1");
   words.spanTeeth = tr("k = %1");
   words.chordalHeight = tr("height %1");
@@ -31,6 +35,15 @@ ReportContent SheetReport::Content(const QList<ReportField>& gearData,
     content.notes.append(SheetWords::UnavailableText(key, missing, decimalSeparator));
   }
   content.notes.append(SheetWords::ReadingNotes(result));
+  if (reading) {
+    for (ReportMeasurement& row : content.measurements) {
+      if (row.method == reading->judged.method) {
+        row.measured = LengthString(reading->value, decimalSeparator);
+      }
+    }
+    content.readingHeading = tr("Reading given");
+    content.reading = ReadingFields(*reading, inches, decimalSeparator);
+  }
   content.warningsHeading = tr("Warnings");
   for (const InspectionCheck check : result.warnings) {
     content.warnings.append(SheetWords::CheckText(check));
@@ -40,6 +53,32 @@ ReportContent SheetReport::Content(const QList<ReportField>& gearData,
   content.decimalSeparator = decimalSeparator;
   content.signatureLabels = {tr("Inspector"), tr("Date"), tr("Signature")};
   return content;
+}
+
+QString SheetReport::MethodName(ReadingMethod method) {
+  switch (method) {
+    case ReadingMethod::OverBalls:
+      return tr("Over pins M");
+    case ReadingMethod::Span:
+      return tr("Span Wₖ");
+    case ReadingMethod::Chordal:
+      return tr("Chordal thickness");
+  }
+  return {};
+}
+
+QList<ReportField> SheetReport::ReadingFields(const ReportReading& reading, bool inches,
+                                              char32_t decimalSeparator) {
+  QList<ReportField> fields;
+  if (!reading.part.isEmpty()) fields.append({tr("Part ID"), reading.part});
+  fields.append({tr("Method"), MethodName(reading.judged.method)});
+  fields.append({GearCaptions::WithLengthUnit(tr("Measured value"), inches),
+                 LengthString(reading.value, decimalSeparator)});
+  fields.append({GearCaptions::WithLengthUnit(tr("Actual tooth thickness"), inches),
+                 LengthString(reading.judged.actualToothThickness, decimalSeparator)});
+  fields.append({tr("Verdict"), ReadingWords::VerdictWord(reading.judged.verdict)});
+  if (!reading.inspector.isEmpty()) fields.append({tr("Inspector"), reading.inspector});
+  return fields;
 }
 
 }  // namespace overpin

@@ -55,6 +55,8 @@ struct CommandLine {
   InspectionTexts gear;
   std::string measured;
   std::string reportPath;     // --report FILE: the inspection's report as a PDF
+  std::string drawingNumber;  // --drawing-number: the part's, for the report
+  std::string partName;       // --part-name: the part's, for the report
   bool inspectSheet = false;  // --batch with --inspect
   std::string batchPath;      // "-" for standard input
   std::optional<char32_t> decimalSeparator;
@@ -78,7 +80,8 @@ struct CommandLine {
 // go only with --inspect, and --pins not with --pin. With --inspect, one of
 // --measured, --measured-span and --measured-chordal is the reading to
 // judge. --report FILE (a non-empty path) goes only with --inspect of one
-// gear.
+// gear; it takes --drawing-number and --part-name, which go with nothing
+// else, and --inspector.
 // --record (with --inspect and a reading, or --batch --inspect) stores each
 // judged reading: one gear needs --part and takes --lot, --inspector,
 // --machine, --note, --gear-name, --replaces N; a sheet takes --gear-name and

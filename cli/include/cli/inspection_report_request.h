@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "calc/inspection.h"
+#include "calc/reading.h"
 
 namespace overpin::cli {
 
@@ -14,9 +16,23 @@ namespace overpin::cli {
 // library stays free of any window system; a build with one passes a
 // ReportWriter to RunCli, a build without passes none. Texts are UTF-8.
 struct ReportRequest {
+  // The reading given (--measured, --measured-span, --measured-chordal)
+  // and its judgement.
+  struct Reading {
+    JudgedReading judged;
+    double value = 0;
+  };
+
   std::string path;
   InspectionTexts texts;  // the inputs as typed, empty where not given
+  // Which part: --drawing-number, --part-name; who measured it and which
+  // part it was: --inspector, --part. Empty where not given.
+  std::string drawingNumber;
+  std::string partName;
+  std::string inspector;
+  std::string part;
   InspectionResult result;
+  std::optional<Reading> reading;
   char32_t decimalSeparator = U'.';            // as the printed values have it
   std::chrono::system_clock::time_point time;  // when the inspection ran
 };

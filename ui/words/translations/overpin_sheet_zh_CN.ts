@@ -170,6 +170,33 @@
         <source>Lower allowance</source>
         <translation>齿厚下偏差</translation>
     </message>
+    <message>
+        <source>Drawing number</source>
+        <translation>图号</translation>
+    </message>
+    <message>
+        <source>Part name</source>
+        <translation>零件名称</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingWords</name>
+    <message>
+        <source>no verdict (no allowances given)</source>
+        <translation>无判定（未给出齿厚偏差）</translation>
+    </message>
+    <message>
+        <source>accept</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>rework</source>
+        <translation>返修</translation>
+    </message>
+    <message>
+        <source>reject</source>
+        <translation>报废</translation>
+    </message>
 </context>
 <context>
     <name>SheetReport</name>
@@ -256,6 +283,30 @@
     <message>
         <source>Signature</source>
         <translation>签名</translation>
+    </message>
+    <message>
+        <source>Reading given</source>
+        <translation>测量结果</translation>
+    </message>
+    <message>
+        <source>Part ID</source>
+        <translation>零件编号</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>测量方法</translation>
+    </message>
+    <message>
+        <source>Measured value</source>
+        <translation>实测值</translation>
+    </message>
+    <message>
+        <source>Actual tooth thickness</source>
+        <translation>实际齿厚</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>判定</translation>
     </message>
 </context>
 <context>
@@ -741,6 +792,10 @@
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>图纸</translation>
     </message>
 </context>
 <context>

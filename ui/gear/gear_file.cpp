@@ -6,6 +6,7 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QSaveFile>
+#include <optional>
 
 #include "calc/inspection.h"
 #include "calc/portable_text.h"
@@ -46,9 +47,21 @@ char32_t FileDecimal(const QJsonObject& object, const GearTexts& texts) {
   return comma ? U',' : U'.';
 }
 
+// A text of the file by its key: absent keys are empty texts.
+std::optional<GearFileFailure> ReadText(const QJsonObject& object, const QString& key,
+                                        QString& text, bool& found) {
+  const auto value = object.constFind(key);
+  if (value == object.constEnd()) return std::nullopt;
+  if (!value->isString()) return GearFileFailure{GearFileProblem::NotText, key};
+  text = value->toString();
+  if (text.size() > kGearTextMaxLength) return GearFileFailure{GearFileProblem::TextTooLong, key};
+  found = true;
+  return std::nullopt;
+}
+
 }  // namespace
 
-GearFileReading GearTextsFromJson(const QByteArray& json, char32_t decimalSeparator) {
+GearFileReading GearFileFromJson(const QByteArray& json, char32_t decimalSeparator) {
   QJsonParseError parseError;
   const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
   if (parseError.error != QJsonParseError::NoError) {
@@ -56,24 +69,25 @@ GearFileReading GearTextsFromJson(const QByteArray& json, char32_t decimalSepara
   }
   if (!document.isObject()) return GearFileFailure{GearFileProblem::NotAnObject, {}};
   const QJsonObject object = document.object();
-  GearTexts texts;
+  GearFileContents contents;
   bool anyField = false;
   for (const GearField field : kGearFields) {
-    const QString key = KeyOf(field);
-    const auto value = object.constFind(key);
-    if (value == object.constEnd()) continue;
-    if (!value->isString()) return GearFileFailure{GearFileProblem::NotText, key};
-    texts[field] = value->toString();
-    if (texts[field].size() > kGearTextMaxLength) {
-      return GearFileFailure{GearFileProblem::TextTooLong, key};
+    if (auto failure = ReadText(object, KeyOf(field), contents.texts[field], anyField)) {
+      return *failure;
     }
-    anyField = true;
+  }
+  for (const GearIdentityText& identity : kGearIdentityTexts) {
+    if (auto failure = ReadText(object, identity.key, contents.identity.*identity.text, anyField)) {
+      return *failure;
+    }
   }
   if (!anyField) return GearFileFailure{GearFileProblem::NoGearField, {}};
+  const GearTexts& texts = contents.texts;
   if (!texts[GearField::Module].isEmpty() && !texts[GearField::DiametralPitch].isEmpty()) {
     return GearFileFailure{GearFileProblem::ModuleAndPitch, {}};
   }
-  return TextsInForm(texts, FileDecimal(object, texts), decimalSeparator);
+  contents.texts = TextsInForm(texts, FileDecimal(object, texts), decimalSeparator);
+  return contents;
 }
 
 GearFileReading ReadGearFile(const QString& path, char32_t decimalSeparator) {
@@ -88,22 +102,25 @@ GearFileReading ReadGearFile(const QString& path, char32_t decimalSeparator) {
     return GearFileFailure{GearFileProblem::CannotRead, file.errorString()};
   }
   if (json.size() > kGearFileMaxBytes) return GearFileFailure{GearFileProblem::TooLarge, {}};
-  return GearTextsFromJson(json, decimalSeparator);
+  return GearFileFromJson(json, decimalSeparator);
 }
 
-QByteArray GearTextsToJson(const GearTexts& texts, char32_t decimalSeparator) {
-  const GearTexts written = TextsInForm(texts, decimalSeparator, kFileDecimal);
+QByteArray GearFileToJson(const GearFileContents& contents, char32_t decimalSeparator) {
+  const GearTexts written = TextsInForm(contents.texts, decimalSeparator, kFileDecimal);
   QJsonObject object;
   for (const GearField field : kGearFields) object.insert(KeyOf(field), written[field]);
+  for (const GearIdentityText& identity : kGearIdentityTexts) {
+    object.insert(identity.key, contents.identity.*identity.text);
+  }
   object.insert(kSeparatorKey, CharacterString(kFileDecimal));
   return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
-std::optional<QString> WriteGearFile(const QString& path, const GearTexts& texts,
+std::optional<QString> WriteGearFile(const QString& path, const GearFileContents& contents,
                                      char32_t decimalSeparator) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  const QByteArray json = GearTextsToJson(texts, decimalSeparator);
+  const QByteArray json = GearFileToJson(contents, decimalSeparator);
   if (file.write(json) != json.size()) {
     QString reason = file.errorString();
     file.cancelWriting();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
+#include <array>
 
 namespace overpin {
 
@@ -13,6 +15,21 @@ struct GearIdentity {
 
   bool operator==(const GearIdentity&) const = default;
 };
+
+// The identity's texts by the keys a gear file and the window's memory
+// name them: "drawing_number", "part_name".
+struct GearIdentityText {
+  QLatin1StringView key;
+  QString GearIdentity::*text;
+};
+
+inline constexpr QLatin1StringView kDrawingNumberKey("drawing_number");
+inline constexpr QLatin1StringView kPartNameKey("part_name");
+
+inline constexpr std::array<GearIdentityText, 2> kGearIdentityTexts = {{
+    {kDrawingNumberKey, &GearIdentity::drawingNumber},
+    {kPartNameKey, &GearIdentity::partName},
+}};
 
 // The name a gear's records are kept under: the drawing number, which a
 // shop keeps unique, or the part name where the drawing has no number;
