@@ -108,7 +108,7 @@ ControlChartModel::ControlChartModel(std::vector<CapabilityReading> readings,
     individuals.Add(figures_->ucl);
     individuals.Add(figures_->lcl);
     movingRange.Add(figures_->mrUcl);
-    for (const ControlSignal& signal : figures_->signals) {
+    for (const ControlSignal& signal : figures_->controlSignals) {
       PointFlags& flags = flags_[signal.point];
       switch (signal.rule) {
         case ControlRule::BeyondControlLimits:

@@ -7,13 +7,7 @@
 #include <optional>
 #include <vector>
 
-// Capability has a member named `signals`, which Qt's keyword macro of the
-// same name would turn into an access specifier wherever a Qt header came
-// first; the header is read with the macro set aside.
-#pragma push_macro("signals")
-#undef signals
 #include "calc/capability.h"
-#pragma pop_macro("signals")
 
 class QFontMetricsF;
 class QPainter;
