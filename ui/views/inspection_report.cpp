@@ -1,28 +1,20 @@
 #include "inspection_report.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPen>
 #include <QRectF>
-#include <QSaveFile>
 #include <algorithm>
 #include <string>
 
+#include "a4_pdf.h"
 #include "number_strings.h"
 #include "setup_drawing.h"
 
 namespace overpin {
 namespace {
-
-constexpr int kDotsPerInch = 300;
-constexpr double kMarginMillimetres = 15;
 
 // Font sizes in points.
 constexpr double kTitlePoints = 16;
@@ -216,10 +208,6 @@ void PaintInspectionReport(QPainter& painter, const QRectF& page, const ReportCo
 
 namespace {
 
-void SetError(QString* error, const QString& text) {
-  if (error) *error = text;
-}
-
 QString OptionalNumber(const std::optional<double>& value, char32_t decimalSeparator) {
   return value ? LengthString(*value, decimalSeparator) : QString();
 }
@@ -263,38 +251,12 @@ QList<ReportMeasurement> ReportMeasurementsOf(const InspectionResult& result,
 }
 
 bool WriteInspectionReport(const QString& path, const ReportContent& content, QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    SetError(error, file.errorString());
-    return false;
-  }
-  QPdfWriter pdf(&file);
-  pdf.setResolution(kDotsPerInch);
-  pdf.setPageLayout(QPageLayout(
-      QPageSize(QPageSize::A4), QPageLayout::Portrait,
-      QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
-      QPageLayout::Millimeter));
-  pdf.setTitle(content.title);
-  pdf.setCreator(QStringLiteral("overpin"));
-  QPainter painter;
-  if (!painter.begin(&pdf)) {
-    SetError(error,
-             QCoreApplication::translate("overpin::InspectionReport", "Cannot start a PDF in %1")
-                 .arg(path));
-    return false;
-  }
-  PaintInspectionReport(painter, QRectF(0, 0, pdf.width(), pdf.height()), content);
-  if (!painter.end()) {
-    SetError(error,
-             QCoreApplication::translate("overpin::InspectionReport", "Cannot finish the PDF in %1")
-                 .arg(path));
-    return false;
-  }
-  if (!file.commit()) {
-    SetError(error, file.errorString());
-    return false;
-  }
-  return true;
+  return WriteA4Pdf(
+      path, content.title, 1,
+      [&content](QPainter& painter, const QRectF& page, int /*index*/) {
+        PaintInspectionReport(painter, page, content);
+      },
+      error);
 }
 
 }  // namespace overpin
