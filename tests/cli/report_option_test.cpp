@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         MisplacedReport{"Forward",
                         {"--teeth", "20", "--module", "2", "--pressure-angle", "20",
                          "--helix-angle", "0", "--shift", "0", "--pin", "3.5", "--report", "r.pdf"},
-                        "--report does not go with this mode: it writes the report of --inspect"},
+                        "--report does not go with this mode: it writes the report of --inspect or --records"},
         MisplacedReport{"Batch",
                         {"--batch", "-", "--inspect", "--report", "r.pdf"},
                         "--report does not go with --batch: it writes the report of one gear"},
