@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -276,30 +277,27 @@ void AddMark(QPainterPath& path, Mark mark, const QPointF& at, double radius) {
   }
 }
 
-void FillMarks(QPainter& painter, const QPainterPath& marks, const QColor& colour) {
+// Marks that overlap stay filled (the winding rule; odd-even would punch
+// holes where two meet).
+void FillMarks(QPainter& painter, QPainterPath marks, const QColor& colour) {
   if (marks.isEmpty()) return;
+  marks.setFillRule(Qt::WindingFill);
   painter.setPen(Qt::NoPen);
   painter.setBrush(colour);
   painter.drawPath(marks);
 }
 
-// The series as one path, broken where a value is missing.
-QPainterPath SeriesPath(const std::vector<std::optional<QPointF>>& points) {
-  QPainterPath path;
-  bool drawing = false;
+// The series as polylines, broken where a value is missing.
+std::vector<QPolygonF> SeriesLines(const std::vector<std::optional<QPointF>>& points) {
+  std::vector<QPolygonF> lines(1);
   for (const std::optional<QPointF>& point : points) {
-    if (!point) {
-      drawing = false;
-      continue;
-    }
-    if (drawing) {
-      path.lineTo(*point);
-    } else {
-      path.moveTo(*point);
-      drawing = true;
+    if (point) {
+      lines.back().append(*point);
+    } else if (!lines.back().isEmpty()) {
+      lines.emplace_back();
     }
   }
-  return path;
+  return lines;
 }
 
 struct Label {
@@ -363,12 +361,16 @@ class ChartPainter {
     }
   }
 
-  void Series(const std::vector<std::optional<QPointF>>& points) {
-    QPen pen(kSeriesColour, scale_(kSeriesWidth));
-    pen.setJoinStyle(Qt::RoundJoin);
-    painter_.setPen(pen);
+  void Series(const QRectF& plot, const std::vector<std::optional<QPointF>>& points) {
+    painter_.save();
+    // Readings closer than a pixel or two make a band, whose edges
+    // antialiasing would only blur at three times the cost.
+    const bool dense = plot.width() < 2.0 * static_cast<double>(points.size());
+    if (dense) painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setPen(SeriesPen());
     painter_.setBrush(Qt::NoBrush);
-    painter_.drawPath(SeriesPath(points));
+    for (const QPolygonF& line : SeriesLines(points)) painter_.drawPolyline(line);
+    painter_.restore();
   }
 
   // Every point's mark: a dot, or the mark of the rule that flags it.
@@ -392,6 +394,23 @@ class ChartPainter {
     FillMarks(painter_, ordinary, kPointColour);
     FillMarks(painter_, runMarks, kRunColour);
     FillMarks(painter_, beyondMarks, kBeyondColour);
+  }
+
+  // On pixels, the one-pixel cosmetic pen: Qt strokes it directly, while
+  // any wider pen's outline of a thousand zigzags is filled as one
+  // self-overlapping polygon, a hundred times slower (seconds, not
+  // milliseconds, for 1,000 readings). On paper, the line as wide as on a
+  // 96 dpi screen.
+  QPen SeriesPen() const {
+    const QPaintEngine* engine = painter_.paintEngine();
+    if (engine && engine->type() == QPaintEngine::Raster) {
+      QPen pen(kSeriesColour, 1);
+      pen.setCosmetic(true);
+      return pen;
+    }
+    QPen pen(kSeriesColour, scale_(kSeriesWidth));
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
   }
 
   void Note(const QRectF& plot, const QString& text) {
@@ -515,10 +534,10 @@ void PaintControlChart(QPainter& painter, const QRectF& rect, const ControlChart
         kControlColour, Qt::DashLine},
        {geometry.mrCentreY, words.mrCentre,
         value(figures.has_value(), figures ? figures->mrMean : 0), kCentreColour, Qt::SolidLine}});
-  chart.Series(geometry.points);
+  chart.Series(plots.individuals, geometry.points);
   chart.Marks(plots.individuals, geometry.points, FlagsOf(model, &PointFlags::beyondControlLimits),
               FlagsOf(model, &PointFlags::runOfEight));
-  chart.Series(geometry.movingRanges);
+  chart.Series(plots.movingRange, geometry.movingRanges);
   chart.Marks(plots.movingRange, geometry.movingRanges,
               FlagsOf(model, &PointFlags::movingRangeBeyond),
               std::vector<bool>(model.Readings().size(), false));
@@ -544,13 +563,13 @@ void ControlChartWidget::SetReadings(std::vector<CapabilityReading> readings,
                                      std::optional<ThicknessLimits> limits) {
   model_ = ControlChartModel(std::move(readings), limits);
   Describe();
-  update();
+  Redraw();
 }
 
 void ControlChartWidget::SetDecimalSeparator(char32_t decimalSeparator) {
   decimalSeparator_ = decimalSeparator;
   Describe();
-  update();
+  Redraw();
 }
 
 ControlChartGeometry ControlChartWidget::PlottedGeometry() const {
@@ -635,9 +654,17 @@ QSize ControlChartWidget::minimumSizeHint() const {
 }
 
 void ControlChartWidget::paintEvent(QPaintEvent* /*event*/) {
-  QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
-  PaintControlChart(painter, QRectF(rect()), model_, words_, decimalSeparator_);
+  const qreal ratio = devicePixelRatioF();
+  if (cache_.isNull() || cache_.deviceIndependentSize() != QSizeF(size()) ||
+      cache_.devicePixelRatio() != ratio) {
+    cache_ = QPixmap(size() * ratio);
+    cache_.setDevicePixelRatio(ratio);
+    cache_.fill(Qt::white);
+    QPainter painter(&cache_);
+    painter.setFont(font());
+    PaintControlChart(painter, QRectF(rect()), model_, words_, decimalSeparator_);
+  }
+  QPainter(this).drawPixmap(0, 0, cache_);
 }
 
 void ControlChartWidget::changeEvent(QEvent* event) {
@@ -646,7 +673,15 @@ void ControlChartWidget::changeEvent(QEvent* event) {
     setAccessibleName(tr("Control chart"));
     Describe();
   }
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange) {
+    Redraw();
+  }
   QWidget::changeEvent(event);
+}
+
+void ControlChartWidget::Redraw() {
+  cache_ = QPixmap();
+  update();
 }
 
 void ControlChartWidget::Describe() {

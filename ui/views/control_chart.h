@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -172,8 +173,13 @@ class ControlChartWidget : public QWidget {
  private:
   void Describe();
   QString FlaggedText() const;
+  // Paints the chart afresh at the next paint event.
+  void Redraw();
 
   ControlChartModel model_;
+  // The chart as last painted: a repaint for anything else (a caret
+  // blinking over it, a tooltip) only copies it.
+  QPixmap cache_;
   ControlChartWords words_;
   char32_t decimalSeparator_ = U'.';
 };
