@@ -7,6 +7,9 @@
 // 5 ms. Not a test: run it by hand, on an optimised build:
 //
 //   QT_QPA_PLATFORM=offscreen build/release/bench/overpin_control_chart_timing [COUNT]
+//
+// The widget's repaint is on its own screen's density: QT_SCALE_FACTOR=2
+// gives the copy of a chart of twice the pixels.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -76,8 +79,10 @@ int main(int argc, char* argv[]) {
   overpin::ControlChartWidget widget;
   widget.resize(900, 480);
   widget.SetReadings(readings, limits);
-  widget.render(&image);
-  const double copied = MedianMilliseconds(count, [&] { widget.render(&image); });
+  QImage screen(widget.size() * widget.devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+  screen.setDevicePixelRatio(widget.devicePixelRatioF());
+  widget.render(&screen);
+  const double copied = MedianMilliseconds(count, [&] { widget.render(&screen); });
 
   std::printf("paint, 2 readings (baseline):  median %.3f ms\n", baseline);
   std::printf("paint, 1000 readings:          median %.3f ms (%.2f x baseline)\n", chart,
