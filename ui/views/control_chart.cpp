@@ -176,6 +176,9 @@ constexpr double kFlagRadius = 4.5;
 constexpr double kSeriesWidth = 1.0;
 constexpr double kLimitWidth = 1.5;
 
+// The most readings a series on pixels is drawn with a scaled pen.
+constexpr std::size_t kWideSeriesReadings = 200;
+
 // An ordinary reading gets its dot only while the dots stay apart; the
 // line shows the rest, and a flagged reading is always marked.
 constexpr double kDotSpacingFactor = 3.0;
@@ -367,7 +370,7 @@ class ChartPainter {
     // antialiasing would only blur at three times the cost.
     const bool dense = plot.width() < 2.0 * static_cast<double>(points.size());
     if (dense) painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setPen(SeriesPen());
+    painter_.setPen(SeriesPen(points.size()));
     painter_.setBrush(Qt::NoBrush);
     for (const QPolygonF& line : SeriesLines(points)) painter_.drawPolyline(line);
     painter_.restore();
@@ -396,14 +399,14 @@ class ChartPainter {
     FillMarks(painter_, beyondMarks, kBeyondColour);
   }
 
-  // On pixels, the one-pixel cosmetic pen: Qt strokes it directly, while
-  // any wider pen's outline of a thousand zigzags is filled as one
-  // self-overlapping polygon, a hundred times slower (seconds, not
-  // milliseconds, for 1,000 readings). On paper, the line as wide as on a
-  // 96 dpi screen.
-  QPen SeriesPen() const {
+  // A long series on pixels gets the one-pixel cosmetic pen: Qt strokes it
+  // directly, while any wider pen's outline of a thousand zigzags is filled
+  // as one self-overlapping polygon, a hundred times slower (seconds, not
+  // milliseconds, for 1,000 readings). A short one, or one on paper, is as
+  // wide as on a 96 dpi screen.
+  QPen SeriesPen(std::size_t count) const {
     const QPaintEngine* engine = painter_.paintEngine();
-    if (engine && engine->type() == QPaintEngine::Raster) {
+    if (count > kWideSeriesReadings && engine && engine->type() == QPaintEngine::Raster) {
       QPen pen(kSeriesColour, 1);
       pen.setCosmetic(true);
       return pen;

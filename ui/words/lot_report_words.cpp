@@ -12,11 +12,15 @@ namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// The time a record was taken, in local time to the second.
-QString LocalTime(const std::string& takenAt) {
+const QString kMinutes = QStringLiteral("yyyy-MM-dd HH:mm");
+
+// The time a record was taken, in local time: to the second in its row, to
+// the minute where it bounds the period.
+QString LocalTime(const std::string& takenAt,
+                  const QString& format = QStringLiteral("yyyy-MM-dd HH:mm:ss")) {
   const QDateTime time = QDateTime::fromString(Text(takenAt), Qt::ISODateWithMs);
   if (!time.isValid()) return Text(takenAt);
-  return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  return time.toLocalTime().toString(format);
 }
 
 QString GearText(const records::Record& record, std::string_view key) {
@@ -66,14 +70,14 @@ QList<ReportField> Heading(const std::vector<records::Record>& records,
   }
   fields.append({LotReportWords::tr("Lot"),
                  selection.lot.isEmpty() ? LotReportWords::tr("all lots") : selection.lot});
-  fields.append({LotReportWords::tr("Records taken"),
-                 LotReportWords::tr("%1 to %2")
-                     .arg(LocalTime(records.front().takenAt), LocalTime(newest.takenAt))});
+  fields.append(
+      {LotReportWords::tr("Records taken"), LotReportWords::tr("%1 to %2")
+                                                .arg(LocalTime(records.front().takenAt, kMinutes),
+                                                     LocalTime(newest.takenAt, kMinutes))});
   if (!selection.since.isEmpty()) {
     fields.append({LotReportWords::tr("Since"), selection.since});
   }
-  fields.append(
-      {LotReportWords::tr("Printed"), printed.toString(QStringLiteral("yyyy-MM-dd HH:mm"))});
+  fields.append({LotReportWords::tr("Printed"), printed.toString(kMinutes)});
   return fields;
 }
 
