@@ -32,12 +32,7 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(database "${WORK}/records.sqlite")
 set(report "${WORK}/lot.pdf")
-set(ENV{DISPLAY} "")
-set(ENV{WAYLAND_DISPLAY} "")
-set(ENV{LANG} "${LANG}")
-foreach(variable LANGUAGE LC_ALL LC_MESSAGES LC_NUMERIC LC_CTYPE)
-  unset(ENV{${variable}})
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/report_environment.cmake)
 
 function(run_cli)
   execute_process(COMMAND "${CLI}" ${ARGN} --decimal-separator .

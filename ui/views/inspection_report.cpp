@@ -11,6 +11,7 @@
 
 #include "a4_pdf.h"
 #include "number_strings.h"
+#include "report_text.h"
 #include "setup_drawing.h"
 
 namespace overpin {
@@ -21,10 +22,6 @@ constexpr double kTitlePoints = 16;
 constexpr double kHeadingPoints = 11;
 constexpr double kBodyPoints = 9.5;
 
-// Table borders and signature lines are 0.75 pixel wide on a 96 dpi screen,
-// so on paper as thin as a printed form's rules.
-constexpr double kRuleWidthAt96Dpi = 0.75;
-
 // The measurement table's column widths as parts of the page width.
 constexpr double kColumnParts[] = {0.27, 0.13, 0.13, 0.13, 0.17, 0.17};
 constexpr int kColumns = static_cast<int>(std::size(kColumnParts));
@@ -33,10 +30,7 @@ constexpr int kColumns = static_cast<int>(std::size(kColumnParts));
 class PageWriter {
  public:
   PageWriter(QPainter& painter, const QRectF& page)
-      : painter_(painter),
-        page_(page),
-        top_(page.top()),
-        rule_(Qt::black, kRuleWidthAt96Dpi * painter.device()->logicalDpiX() / 96.0) {}
+      : painter_(painter), page_(page), top_(page.top()), rule_(ReportRulePen(painter)) {}
 
   void Title(const QString& text) {
     if (text.isEmpty()) return;
@@ -130,14 +124,7 @@ class PageWriter {
   }
 
  private:
-  void SetFont(double points, bool bold) {
-    QFont font = painter_.font();
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    // Ligatures would put "ﬁ" in the text where the reader searches "fi".
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    painter_.setFont(font);
-  }
+  void SetFont(double points, bool bold) { SetReportFont(painter_, points, bold); }
 
   double LineHeight() const { return QFontMetricsF(painter_.font()).lineSpacing(); }
 
@@ -149,10 +136,7 @@ class PageWriter {
   }
 
   void DrawInCell(const QRectF& cell, const QString& text, Qt::Alignment alignment) {
-    const QString shown =
-        QFontMetricsF(painter_.font()).elidedText(text, Qt::ElideRight, cell.width());
-    painter_.setPen(Qt::black);
-    painter_.drawText(cell, static_cast<int>(alignment | Qt::AlignVCenter), shown);
+    DrawReportCell(painter_, cell, text, alignment);
   }
 
   void TableRow(const QStringList& cells, double height) {
@@ -174,7 +158,7 @@ class PageWriter {
   QPainter& painter_;
   QRectF page_;
   double top_;
-  QPen rule_;  // table borders and signature lines, kRuleWidthAt96Dpi
+  QPen rule_;  // table borders and signature lines
 };
 
 }  // namespace

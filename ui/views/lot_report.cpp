@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "a4_pdf.h"
+#include "report_text.h"
 
 namespace overpin {
 namespace {
@@ -25,14 +26,12 @@ constexpr int kRowsPerPage = 38;
 
 // The table's column widths as parts of the page width: part, time,
 // method, reading, actual thickness, verdict, inspector.
-constexpr double kColumnParts[kLotReportColumns] = {0.15, 0.19, 0.13, 0.13, 0.14, 0.10, 0.16};
+constexpr double kColumnParts[kLotReportColumns] = {0.14, 0.21, 0.13, 0.13, 0.13, 0.10, 0.16};
 // Readings and thicknesses are right-aligned so their decimals line up.
 constexpr bool kRightAligned[kLotReportColumns] = {false, false, false, true, true, false, false};
 
 // The chart's share of the summary page's height.
 constexpr double kChartHeightPart = 0.36;
-
-constexpr double kRuleWidthAt96Dpi = 0.75;
 
 int TablePages(const LotReportContent& content) {
   const auto rows = static_cast<int>(content.records.size());
@@ -43,19 +42,9 @@ int TablePages(const LotReportContent& content) {
 class LotPage {
  public:
   LotPage(QPainter& painter, const QRectF& page)
-      : painter_(painter),
-        page_(page),
-        top_(page.top()),
-        rule_(Qt::black, kRuleWidthAt96Dpi * painter.device()->logicalDpiX() / 96.0) {}
+      : painter_(painter), page_(page), top_(page.top()), rule_(ReportRulePen(painter)) {}
 
-  void SetFont(double points, bool bold) {
-    QFont font = painter_.font();
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    // Ligatures would put "ﬁ" in the text where a reader searches "fi".
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    painter_.setFont(font);
-  }
+  void SetFont(double points, bool bold) { SetReportFont(painter_, points, bold); }
 
   double LineHeight() const { return QFontMetricsF(painter_.font(), painter_.device()).height(); }
 
@@ -154,10 +143,7 @@ class LotPage {
   void Space(double lines) { top_ += LineHeight() * lines; }
 
   void Cell(const QRectF& cell, const QString& text, Qt::Alignment alignment) {
-    const QString shown = QFontMetricsF(painter_.font(), painter_.device())
-                              .elidedText(text, Qt::ElideRight, cell.width());
-    painter_.setPen(Qt::black);
-    painter_.drawText(cell, static_cast<int>(alignment | Qt::AlignVCenter), shown);
+    DrawReportCell(painter_, cell, text, alignment);
   }
 
   QPainter& painter_;
