@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> utf8Arguments = overpin::cli::Utf8Arguments(argc, argv);
   const std::vector<std::string_view> arguments(utf8Arguments.begin(), utf8Arguments.end());
-  return overpin::cli::RunCli(arguments, std::cin, std::cout, std::cerr,
-                              overpin::RegionalDecimalSeparator(),
-                              overpin::ReportWriterOfThisBuild());
+  return overpin::cli::RunCli(
+      arguments, std::cin, std::cout, std::cerr, overpin::RegionalDecimalSeparator(),
+      overpin::ReportWriterOfThisBuild(), overpin::LotReportWriterOfThisBuild());
 }

@@ -4,4 +4,6 @@ namespace overpin {
 
 cli::ReportWriter ReportWriterOfThisBuild() { return {}; }
 
+cli::LotReportWriter LotReportWriterOfThisBuild() { return {}; }
+
 }  // namespace overpin

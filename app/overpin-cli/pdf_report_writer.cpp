@@ -12,6 +12,7 @@
 
 #include "gear_inspection.h"
 #include "inspection_report.h"
+#include "lot_report_words.h"
 #include "report_writer.h"
 #include "sheet_report.h"
 #include "sheet_translation.h"
@@ -37,21 +38,44 @@ std::optional<ReportReading> ReadingOf(const cli::ReportRequest& request) {
                        QString::fromStdString(request.inspector)};
 }
 
-// The window's report of the same gear, in the language the window would
-// speak in this locale. The translation is installed only while the report
-// is worded: the command line's own messages (a file that cannot be
-// written) stay English.
-bool WordReport(const cli::ReportRequest& request, ReportContent& content, std::string& error) {
+// Runs `word` in the language the window would speak in this locale. The
+// translation is installed only while a report is worded: the command
+// line's own messages (a file that cannot be written) stay English.
+template <typename Word>
+bool InSheetLanguage(Word word, std::string& error) {
   QTranslator sheetWords;
   if (!LoadSheetTranslation(sheetWords, QLocale::system())) {
     error = "the report's Chinese texts could not be loaded";
     return false;
   }
   if (!sheetWords.isEmpty()) QCoreApplication::installTranslator(&sheetWords);
-  content = SheetReport::Content(GearOf(request), request.result, ReadingOf(request),
-                                 request.decimalSeparator, LocalTimeOf(request.time));
+  word();
   QCoreApplication::removeTranslator(&sheetWords);
   return true;
+}
+
+// The window's report of the same gear.
+bool WordReport(const cli::ReportRequest& request, ReportContent& content, std::string& error) {
+  return InSheetLanguage(
+      [&] {
+        content = SheetReport::Content(GearOf(request), request.result, ReadingOf(request),
+                                       request.decimalSeparator, LocalTimeOf(request.time));
+      },
+      error);
+}
+
+bool WordLotReport(const cli::LotReportRequest& request, LotReportContent& content,
+                   std::string& error) {
+  const LotSelection selection{QString::fromStdString(request.gearName),
+                               QString::fromStdString(request.lot),
+                               QString::fromStdString(request.since)};
+  return InSheetLanguage(
+      [&] {
+        content = LotReportWords::Content(
+            request.records, ControlChartModel(request.readings, request.limits), selection,
+            request.decimalSeparator, LocalTimeOf(request.time));
+      },
+      error);
 }
 
 QtMessageHandler qtHandler = nullptr;
@@ -83,15 +107,18 @@ std::unique_ptr<QGuiApplication> ApplicationWithoutDisplay() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-bool WritePdfReport(const cli::ReportRequest& request, std::string& error) {
+// Words a report with `word` and writes it with `write` on a platform
+// without a display, Qt's notes kept off standard error.
+template <typename Content, typename Word, typename Write>
+bool WriteWithoutDisplay(const std::string& path, Word word, Write write, std::string& error) {
   qtHandler = qInstallMessageHandler(KeepOnlyQtFailures);
   bool written = false;
   {
     const std::unique_ptr<QGuiApplication> application = ApplicationWithoutDisplay();
-    ReportContent content;
-    if (WordReport(request, content, error)) {
+    Content content;
+    if (word(content, error)) {
       QString failure;
-      written = WriteInspectionReport(QString::fromStdString(request.path), content, &failure);
+      written = write(QString::fromStdString(path), content, &failure);
       if (!written) error = failure.toStdString();
     }
   }
@@ -99,8 +126,28 @@ bool WritePdfReport(const cli::ReportRequest& request, std::string& error) {
   return written;
 }
 
+bool WritePdfReport(const cli::ReportRequest& request, std::string& error) {
+  return WriteWithoutDisplay<ReportContent>(
+      request.path,
+      [&request](ReportContent& content, std::string& failure) {
+        return WordReport(request, content, failure);
+      },
+      WriteInspectionReport, error);
+}
+
+bool WritePdfLotReport(const cli::LotReportRequest& request, std::string& error) {
+  return WriteWithoutDisplay<LotReportContent>(
+      request.path,
+      [&request](LotReportContent& content, std::string& failure) {
+        return WordLotReport(request, content, failure);
+      },
+      WriteLotReport, error);
+}
+
 }  // namespace
 
 cli::ReportWriter ReportWriterOfThisBuild() { return WritePdfReport; }
+
+cli::LotReportWriter LotReportWriterOfThisBuild() { return WritePdfLotReport; }
 
 }  // namespace overpin

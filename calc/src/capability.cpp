@@ -114,16 +114,16 @@ void AddSignals(std::span<const CapabilityReading> readings, Capability& figures
   for (std::size_t point = 0; point < readings.size(); ++point) {
     const double value = readings[point].toothThickness;
     if (value > figures.ucl || value < figures.lcl) {
-      figures.signals.push_back({point, ControlRule::BeyondControlLimits});
+      figures.controlSignals.push_back({point, ControlRule::BeyondControlLimits});
     }
     if (point > 0 && MovingRange(readings, point) > figures.mrUcl) {
-      figures.signals.push_back({point, ControlRule::MovingRangeBeyond});
+      figures.controlSignals.push_back({point, ControlRule::MovingRangeBeyond});
     }
     const int side = SideOf(value, figures.centre);
     runLength = side != 0 && side == runSide ? runLength + 1 : 1;
     runSide = side;
     if (side != 0 && runLength >= kRunLength) {
-      figures.signals.push_back({point, ControlRule::RunOfEight});
+      figures.controlSignals.push_back({point, ControlRule::RunOfEight});
     }
   }
 }

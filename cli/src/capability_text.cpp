@@ -28,7 +28,7 @@ std::string CapabilityReport(const Capability& capability, char32_t decimalSepar
     report += value.key;
     report += ": " + FormatWithPrecision(*value.value, value.precision, decimalSeparator) + '\n';
   }
-  const std::vector<ControlSignal>& signals = capability.signals;
+  const std::vector<ControlSignal>& signals = capability.controlSignals;
   for (std::size_t index = 0; index < signals.size(); ++index) {
     const bool samePoint = index > 0 && signals[index - 1].point == signals[index].point;
     report += samePoint ? "; " : "signal: reading " + ReadingNumber(signals[index].point) + ": ";

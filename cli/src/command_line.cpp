@@ -252,7 +252,7 @@ class Parser {
       }
     }
     ForbidReadingsOfInspect("this mode: it is an input of --inspect");
-    Forbid("--report", "this mode: it writes the report of --inspect");
+    Forbid("--report", "this mode: it writes the report of --inspect or --records");
     Forbid("--record", "this mode: it stores a reading --inspect judges");
     RequireTeethAndModule();
     if (commandLine_.mode == Mode::SuggestPin) {
@@ -298,13 +298,25 @@ class Parser {
       }
     }
     if (!listing) Require({"--gear-name"});
+    if (Seen("--report")) ChooseLotReport();
+  }
+
+  // --records --report FILE: the lot report of the current records.
+  void ChooseLotReport() {
+    for (const std::string_view name : {"--part", "--history", "--delimiter"}) {
+      Forbid(name,
+             "--records --report: the lot report has the current records of a gear, lot "
+             "or time");
+    }
+    if (commandLine_.reportPath.empty()) throw UsageError("--report needs a file name");
   }
 
   static bool IsRecordsReadingOption(std::string_view name, bool listing) {
     constexpr std::array<std::string_view, 7> kBoth = {
         "--records", "--capability",       "--db", "--gear-name", "--lot",
         "--since",   "--decimal-separator"};
-    constexpr std::array<std::string_view, 3> kListing = {"--part", "--history", "--delimiter"};
+    constexpr std::array<std::string_view, 4> kListing = {"--part", "--history", "--delimiter",
+                                                          "--report"};
     if (std::find(kBoth.begin(), kBoth.end(), name) != kBoth.end()) return true;
     return listing && std::find(kListing.begin(), kListing.end(), name) != kListing.end();
   }

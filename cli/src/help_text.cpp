@@ -17,6 +17,7 @@ std::string_view UsageText() {
                    [--decimal-separator C] [--delimiter C]
        overpin-cli --records [--db DB] [--gear-name NAME] [--part ID] [--lot L] [--since DATE]
                    [--history]
+       overpin-cli --records [--db DB] [--gear-name NAME] [--lot L] [--since DATE] --report FILE.pdf
        overpin-cli --capability --gear-name NAME [--db DB] [--lot L] [--since DATE]
        (--diametral-pitch P may stand in place of --module everywhere)
 Try 'overpin-cli --help' for more.
@@ -165,6 +166,16 @@ Records (every judged reading kept, never changed in place):
                        --part, --lot, --since DATE (ISO 8601, UTC: 2026-12-01
                        or 2026-12-01T08:00:00Z); --history lists the replaced
                        records too.
+                       With --report FILE: no listing, but the lot report of
+                       the current records of one gear as an A4 PDF: the gear,
+                       the lot and the time they span, the verdict counts, the
+                       control chart, the capability figures, lines for the
+                       inspector and the checker, and a table of the records
+                       in time order (not with --part, --history or
+                       --delimiter; no report and exit status 1 when nothing
+                       matches, 2 when the records are of several gears).
+                         overpin-cli --records --gear-name DWG-24-3 --lot L7
+                           --report lot-L7.pdf
   --capability         the statistics of a gear's current judged readings in
                        time order, on their actual tooth thickness: n, mean,
                        standard_deviation, minimum, maximum, accepted, reworked,

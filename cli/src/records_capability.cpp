@@ -7,15 +7,12 @@
 #include "records/records_failure.h"
 
 namespace overpin::cli {
-namespace {
 
 using records::Record;
 
-// The drawing's thickness limits, from the newest record's gear: the
-// records of one gear name carry one drawing.
-std::optional<ThicknessLimits> LimitsOf(const Record& newest) {
+std::optional<ThicknessLimits> RecordThicknessLimits(const Record& record) {
   InspectionTexts texts;
-  for (const auto& [key, text] : records::GearJsonTexts(newest.gearTexts)) {
+  for (const auto& [key, text] : records::GearJsonTexts(record.gearTexts)) {
     for (const InspectionFieldInfo& info : kInspectionFields) {
       if (info.key == key) texts.*info.text = text;
     }
@@ -27,17 +24,16 @@ std::optional<ThicknessLimits> LimitsOf(const Record& newest) {
   }
 }
 
-std::vector<CapabilityReading> ReadingsOf(const std::vector<Record>& judged) {
+std::vector<CapabilityReading> CapabilityReadingsOf(const std::vector<Record>& records) {
   std::vector<CapabilityReading> readings;
-  for (const Record& record : judged) {
+  for (const Record& record : records) {
+    if (!record.actualToothThickness) continue;
     std::optional<Verdict> verdict;
     if (record.verdict) verdict = VerdictOfKey(records::VerdictKey(*record.verdict));
     readings.push_back({*record.actualToothThickness, verdict});
   }
   return readings;
 }
-
-}  // namespace
 
 int PrintCapability(const CommandLine& commandLine, char32_t decimalSeparator, std::ostream& output,
                     std::ostream& errors) {
@@ -54,9 +50,11 @@ int PrintCapability(const CommandLine& commandLine, char32_t decimalSeparator, s
     return kRecordsFailed;
   }
   try {
+    // The records of one gear name carry one drawing: the newest one's.
     const std::optional<ThicknessLimits> limits =
-        judged.empty() ? std::nullopt : LimitsOf(judged.back());
-    output << CapabilityReport(ComputeCapability(ReadingsOf(judged), limits), decimalSeparator);
+        judged.empty() ? std::nullopt : RecordThicknessLimits(judged.back());
+    output << CapabilityReport(ComputeCapability(CapabilityReadingsOf(judged), limits),
+                               decimalSeparator);
     return 0;
   } catch (const CapabilityFailure& failure) {
     errors << "overpin-cli: --capability of gear '" << options.gearName

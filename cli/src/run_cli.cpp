@@ -169,8 +169,15 @@ int RunSheet(const CommandLine& commandLine, char32_t separator, std::istream& i
   }
 }
 
+// Which writer a report needs is known from the command line alone, so a
+// build without one refuses before anything is read or computed.
+void RequireWriter(bool present) {
+  if (!present) throw UsageError("--report is not available in this build");
+}
+
 int RunMode(const CommandLine& commandLine, std::istream& input, std::ostream& output,
-            std::ostream& errors, char32_t regionalSeparator, const ReportWriter& reportWriter) {
+            std::ostream& errors, char32_t regionalSeparator, const ReportWriter& reportWriter,
+            const LotReportWriter& lotReportWriter) {
   const char32_t separator = commandLine.decimalSeparator.value_or(regionalSeparator);
   switch (commandLine.mode) {
     case Mode::Forward:
@@ -180,14 +187,15 @@ int RunMode(const CommandLine& commandLine, std::istream& input, std::ostream& o
     case Mode::SuggestPin:
       return RunOneGear(PrintSuggestedPin, commandLine, separator, output, errors);
     case Mode::Inspect:
-      if (!commandLine.reportPath.empty() && !reportWriter) {
-        throw UsageError("--report is not available in this build");
-      }
+      if (!commandLine.reportPath.empty()) RequireWriter(static_cast<bool>(reportWriter));
       return RunInspection(commandLine, separator, reportWriter, output, errors);
     case Mode::Batch:
       return RunSheet(commandLine, separator, input, output, errors);
     case Mode::Records:
-      return ListRecords(commandLine, separator, output, errors);
+      if (commandLine.reportPath.empty())
+        return ListRecords(commandLine, separator, output, errors);
+      RequireWriter(static_cast<bool>(lotReportWriter));
+      return WriteLotReport(commandLine, separator, lotReportWriter, errors);
     case Mode::Capability:
       return PrintCapability(commandLine, separator, output, errors);
     case Mode::Help:
@@ -203,11 +211,12 @@ int RunMode(const CommandLine& commandLine, std::istream& input, std::ostream& o
 }  // namespace
 
 int RunCli(std::span<const std::string_view> arguments, std::istream& input, std::ostream& output,
-           std::ostream& errors, char32_t regionalSeparator, const ReportWriter& reportWriter) {
+           std::ostream& errors, char32_t regionalSeparator, const ReportWriter& reportWriter,
+           const LotReportWriter& lotReportWriter) {
   int status = kUsageError;
   try {
     status = RunMode(ParseCommandLine(arguments), input, output, errors, regionalSeparator,
-                     reportWriter);
+                     reportWriter, lotReportWriter);
   } catch (const UsageError& error) {
     errors << "overpin-cli: " << error.what() << '\n' << UsageText();
   }

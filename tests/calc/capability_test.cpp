@@ -52,7 +52,7 @@ TEST(CapabilityTest, ReproducesThePublishedIndividualsChart) {
   EXPECT_NEAR(figures.lcl, 45.8159, 1e-3);
   EXPECT_EQ(ValueOf(figures, "minimum"), "47.6");
   EXPECT_EQ(ValueOf(figures, "maximum"), "53.6");
-  EXPECT_TRUE(figures.signals.empty());
+  EXPECT_TRUE(figures.controlSignals.empty());
 }
 
 // Fourteen thicknesses with limits 5.4859 / 5.5359 (z 24, m 3, x 0.4,
@@ -83,10 +83,10 @@ TEST(CapabilityTest, MatchesAnExactComputation) {
       {10, ControlRule::RunOfEight},
       {11, ControlRule::MovingRangeBeyond},
       {12, ControlRule::BeyondControlLimits}};
-  ASSERT_EQ(figures.signals.size(), signals.size());
+  ASSERT_EQ(figures.controlSignals.size(), signals.size());
   for (std::size_t index = 0; index < signals.size(); ++index) {
-    EXPECT_EQ(figures.signals[index].point, signals[index].first);
-    EXPECT_EQ(figures.signals[index].rule, signals[index].second);
+    EXPECT_EQ(figures.controlSignals[index].point, signals[index].first);
+    EXPECT_EQ(figures.controlSignals[index].rule, signals[index].second);
   }
 }
 
@@ -115,7 +115,7 @@ TEST(CapabilityTest, IndicesNeedLimitsAndASpread) {
   EXPECT_EQ(noSpread.mrMean, 0);
   EXPECT_FALSE(noSpread.sigmaWithin || noSpread.cp || noSpread.cpk || noSpread.pp || noSpread.ppk);
   EXPECT_EQ(ValueOf(noSpread, "cp"), "");
-  EXPECT_TRUE(noSpread.signals.empty());
+  EXPECT_TRUE(noSpread.controlSignals.empty());
 
   // Two readings 0.02 apart: s = 0.02 / sqrt 2, MR = 0.02, sigma_within = 0.02 / 1.128;
   // Cp = 0.2 / (6 * 0.0177305) = 1.88, Cpk = (5.6 - 5.51) / (3 * 0.0177305) = 1.692.
@@ -156,7 +156,7 @@ TEST(CapabilityTest, APointOnTheCentreLineEndsARun) {
 
   ASSERT_EQ(figures.mean, 0.0);
   std::vector<std::size_t> runs;
-  for (const ControlSignal& signal : figures.signals) {
+  for (const ControlSignal& signal : figures.controlSignals) {
     if (signal.rule == ControlRule::RunOfEight) runs.push_back(signal.point);
   }
   EXPECT_EQ(runs, std::vector<std::size_t>{15});

@@ -189,10 +189,11 @@ TEST_P(MisplacedReportTest, IsAUsageError) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MisplacedReportTest,
     ::testing::Values(
-        MisplacedReport{"Forward",
-                        {"--teeth", "20", "--module", "2", "--pressure-angle", "20",
-                         "--helix-angle", "0", "--shift", "0", "--pin", "3.5", "--report", "r.pdf"},
-                        "--report does not go with this mode: it writes the report of --inspect"},
+        MisplacedReport{
+            "Forward",
+            {"--teeth", "20", "--module", "2", "--pressure-angle", "20", "--helix-angle", "0",
+             "--shift", "0", "--pin", "3.5", "--report", "r.pdf"},
+            "--report does not go with this mode: it writes the report of --inspect or --records"},
         MisplacedReport{"Batch",
                         {"--batch", "-", "--inspect", "--report", "r.pdf"},
                         "--report does not go with --batch: it writes the report of one gear"},

@@ -45,12 +45,7 @@ else()
 endif()
 
 file(REMOVE "${REPORT}")
-set(ENV{DISPLAY} "")
-set(ENV{WAYLAND_DISPLAY} "")
-set(ENV{LANG} "${LANG}")
-foreach(variable LANGUAGE LC_ALL LC_MESSAGES LC_NUMERIC LC_CTYPE)
-  unset(ENV{${variable}})
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/report_environment.cmake)
 execute_process(COMMAND ${command}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status STREQUAL 0 OR NOT errors STREQUAL "")

@@ -1,37 +1,26 @@
 #include "inspection_report.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPen>
 #include <QRectF>
-#include <QSaveFile>
 #include <algorithm>
 #include <string>
 
+#include "a4_pdf.h"
 #include "number_strings.h"
+#include "report_text.h"
 #include "setup_drawing.h"
 
 namespace overpin {
 namespace {
 
-constexpr int kDotsPerInch = 300;
-constexpr double kMarginMillimetres = 15;
-
 // Font sizes in points.
 constexpr double kTitlePoints = 16;
 constexpr double kHeadingPoints = 11;
 constexpr double kBodyPoints = 9.5;
-
-// Table borders and signature lines are 0.75 pixel wide on a 96 dpi screen,
-// so on paper as thin as a printed form's rules.
-constexpr double kRuleWidthAt96Dpi = 0.75;
 
 // The measurement table's column widths as parts of the page width.
 constexpr double kColumnParts[] = {0.27, 0.13, 0.13, 0.13, 0.17, 0.17};
@@ -41,10 +30,7 @@ constexpr int kColumns = static_cast<int>(std::size(kColumnParts));
 class PageWriter {
  public:
   PageWriter(QPainter& painter, const QRectF& page)
-      : painter_(painter),
-        page_(page),
-        top_(page.top()),
-        rule_(Qt::black, kRuleWidthAt96Dpi * painter.device()->logicalDpiX() / 96.0) {}
+      : painter_(painter), page_(page), top_(page.top()), rule_(ReportRulePen(painter)) {}
 
   void Title(const QString& text) {
     if (text.isEmpty()) return;
@@ -138,14 +124,7 @@ class PageWriter {
   }
 
  private:
-  void SetFont(double points, bool bold) {
-    QFont font = painter_.font();
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    // Ligatures would put "ﬁ" in the text where the reader searches "fi".
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    painter_.setFont(font);
-  }
+  void SetFont(double points, bool bold) { SetReportFont(painter_, points, bold); }
 
   double LineHeight() const { return QFontMetricsF(painter_.font()).lineSpacing(); }
 
@@ -157,10 +136,7 @@ class PageWriter {
   }
 
   void DrawInCell(const QRectF& cell, const QString& text, Qt::Alignment alignment) {
-    const QString shown =
-        QFontMetricsF(painter_.font()).elidedText(text, Qt::ElideRight, cell.width());
-    painter_.setPen(Qt::black);
-    painter_.drawText(cell, static_cast<int>(alignment | Qt::AlignVCenter), shown);
+    DrawReportCell(painter_, cell, text, alignment);
   }
 
   void TableRow(const QStringList& cells, double height) {
@@ -182,7 +158,7 @@ class PageWriter {
   QPainter& painter_;
   QRectF page_;
   double top_;
-  QPen rule_;  // table borders and signature lines, kRuleWidthAt96Dpi
+  QPen rule_;  // table borders and signature lines
 };
 
 }  // namespace
@@ -220,10 +196,6 @@ void PaintInspectionReport(QPainter& painter, const QRectF& page, const ReportCo
 }
 
 namespace {
-
-void SetError(QString* error, const QString& text) {
-  if (error) *error = text;
-}
 
 QString OptionalNumber(const std::optional<double>& value, char32_t decimalSeparator) {
   return value ? LengthString(*value, decimalSeparator) : QString();
@@ -271,38 +243,12 @@ QList<ReportMeasurement> ReportMeasurementsOf(const InspectionResult& result,
 }
 
 bool WriteInspectionReport(const QString& path, const ReportContent& content, QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    SetError(error, file.errorString());
-    return false;
-  }
-  QPdfWriter pdf(&file);
-  pdf.setResolution(kDotsPerInch);
-  pdf.setPageLayout(QPageLayout(
-      QPageSize(QPageSize::A4), QPageLayout::Portrait,
-      QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
-      QPageLayout::Millimeter));
-  pdf.setTitle(content.title);
-  pdf.setCreator(QStringLiteral("overpin"));
-  QPainter painter;
-  if (!painter.begin(&pdf)) {
-    SetError(error,
-             QCoreApplication::translate("overpin::InspectionReport", "Cannot start a PDF in %1")
-                 .arg(path));
-    return false;
-  }
-  PaintInspectionReport(painter, QRectF(0, 0, pdf.width(), pdf.height()), content);
-  if (!painter.end()) {
-    SetError(error,
-             QCoreApplication::translate("overpin::InspectionReport", "Cannot finish the PDF in %1")
-                 .arg(path));
-    return false;
-  }
-  if (!file.commit()) {
-    SetError(error, file.errorString());
-    return false;
-  }
-  return true;
+  return WriteA4Pdf(
+      path, content.title, 1,
+      [&content](QPainter& painter, const QRectF& page, int /*index*/) {
+        PaintInspectionReport(painter, page, content);
+      },
+      error);
 }
 
 }  // namespace overpin

@@ -73,7 +73,9 @@ struct Capability {
   std::optional<double> cpk;
   std::optional<double> pp;  // absent without limits or when s is 0
   std::optional<double> ppk;
-  std::vector<ControlSignal> signals;  // by point, then in the order of ControlRule
+  // By point, then in the order of ControlRule. Not "signals": Qt defines that word
+  // as a macro, and the windows read these figures.
+  std::vector<ControlSignal> controlSignals;
 };
 
 // The fewest readings the figures are defined for. They mean little below

@@ -54,7 +54,7 @@ struct CommandLine {
   // single-gear mode reads the ones it needs, --inspect all of them.
   InspectionTexts gear;
   std::string measured;
-  std::string reportPath;     // --report FILE: the inspection's report as a PDF
+  std::string reportPath;     // --report FILE: the inspection's or the lot's report as a PDF
   std::string drawingNumber;  // --drawing-number: the part's, for the report
   std::string partName;       // --part-name: the part's, for the report
   bool inspectSheet = false;  // --batch with --inspect
@@ -80,8 +80,9 @@ struct CommandLine {
 // go only with --inspect, and --pins not with --pin. With --inspect, one of
 // --measured, --measured-span and --measured-chordal is the reading to
 // judge. --report FILE (a non-empty path) goes only with --inspect of one
-// gear; it takes --drawing-number and --part-name, which go with nothing
-// else, and --inspector.
+// gear, or with --records (then not with --part, --history or --delimiter);
+// with --inspect it takes --drawing-number and --part-name, which go with
+// nothing else, and --inspector.
 // --record (with --inspect and a reading, or --batch --inspect) stores each
 // judged reading: one gear needs --part and takes --lot, --inspector,
 // --machine, --note, --gear-name, --replaces N; a sheet takes --gear-name and

@@ -4,10 +4,13 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "calc/capability.h"
 #include "calc/inspection.h"
 #include "calc/reading.h"
 #include "cli/command_line.h"
+#include "cli/lot_report_request.h"
 #include "records/record.h"
 
 namespace overpin::cli {
@@ -39,5 +42,21 @@ int ListRecords(const CommandLine& commandLine, char32_t decimalSeparator, std::
 // as "key: value" lines, then a "signal: ..." line per flagged reading.
 int PrintCapability(const CommandLine& commandLine, char32_t decimalSeparator, std::ostream& output,
                     std::ostream& errors);
+
+// The actual tooth thickness and verdict of each record that was judged,
+// in the records' order; the others are left out.
+std::vector<CapabilityReading> CapabilityReadingsOf(const std::vector<records::Record>& records);
+
+// The drawing's thickness limits, from a record's gear; absent without
+// allowances or when its gear does not inspect.
+std::optional<ThicknessLimits> RecordThicknessLimits(const records::Record& record);
+
+// --records --report FILE: the lot report of the current records of one
+// gear, in time order, through `writer`. Status 0; 1 with "nothing to
+// report" when no record matches (no file is written); 2 when the records
+// are of more than one gear; 3 when the file cannot be written;
+// kRecordsFailed when the records cannot be read.
+int WriteLotReport(const CommandLine& commandLine, char32_t decimalSeparator,
+                   const LotReportWriter& writer, std::ostream& errors);
 
 }  // namespace overpin::cli

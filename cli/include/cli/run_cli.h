@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/inspection_report_request.h"
+#include "cli/lot_report_request.h"
 
 namespace overpin::cli {
 
@@ -18,7 +19,10 @@ namespace overpin::cli {
 // found before anything is computed. A report that cannot be written is
 // said on `errors` ("overpin-cli: cannot write the report FILE: <why>")
 // after the results, and the status is 3, as for any output that failed.
+// `lotReportWriter` writes the file of --records --report FILE, under the
+// same rules.
 int RunCli(std::span<const std::string_view> arguments, std::istream& input, std::ostream& output,
-           std::ostream& errors, char32_t regionalSeparator, const ReportWriter& reportWriter = {});
+           std::ostream& errors, char32_t regionalSeparator, const ReportWriter& reportWriter = {},
+           const LotReportWriter& lotReportWriter = {});
 
 }  // namespace overpin::cli

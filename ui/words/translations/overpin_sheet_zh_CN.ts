@@ -199,6 +199,213 @@
     </message>
 </context>
 <context>
+    <name>LotReportWords</name>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Mean X̄</source>
+        <translation>平均值 X̄</translation>
+    </message>
+    <message>
+        <source>Std. deviation s</source>
+        <translation>标准差 s</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>合格数</translation>
+    </message>
+    <message>
+        <source>Reworked</source>
+        <translation>返修数</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>报废数</translation>
+    </message>
+    <message>
+        <source>Centre line</source>
+        <translation>中心线</translation>
+    </message>
+    <message>
+        <source>UCL</source>
+        <translation>UCL</translation>
+    </message>
+    <message>
+        <source>LCL</source>
+        <translation>LCL</translation>
+    </message>
+    <message>
+        <source>Mean moving range</source>
+        <translation>平均移动极差</translation>
+    </message>
+    <message>
+        <source>Moving range UCL</source>
+        <translation>移动极差 UCL</translation>
+    </message>
+    <message>
+        <source>σ within</source>
+        <translation>组内 σ</translation>
+    </message>
+    <message>
+        <source>Cp</source>
+        <translation>Cp</translation>
+    </message>
+    <message>
+        <source>Cpk</source>
+        <translation>Cpk</translation>
+    </message>
+    <message>
+        <source>Pp</source>
+        <translation>Pp</translation>
+    </message>
+    <message>
+        <source>Ppk</source>
+        <translation>Ppk</translation>
+    </message>
+    <message>
+        <source>Gear</source>
+        <translation>齿轮</translation>
+    </message>
+    <message>
+        <source>Drawing number</source>
+        <translation>图号</translation>
+    </message>
+    <message>
+        <source>Part name</source>
+        <translation>零件名称</translation>
+    </message>
+    <message>
+        <source>Lot</source>
+        <translation>批次</translation>
+    </message>
+    <message>
+        <source>all lots</source>
+        <translation>全部批次</translation>
+    </message>
+    <message>
+        <source>Records taken</source>
+        <translation>记录时间</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation>起始</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>打印时间</translation>
+    </message>
+    <message>
+        <source>No verdict</source>
+        <translation>无判定</translation>
+    </message>
+    <message>
+        <source>Reading %1 (part %2): %3</source>
+        <translation>第 %1 个读数（零件 %2）：%3</translation>
+    </message>
+    <message>
+        <source>and %1 more flagged readings</source>
+        <translation>另有 %1 个异常读数</translation>
+    </message>
+    <message>
+        <source>accept</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>rework</source>
+        <translation>返修</translation>
+    </message>
+    <message>
+        <source>reject</source>
+        <translation>报废</translation>
+    </message>
+    <message>
+        <source>over balls</source>
+        <translation>跨棒距</translation>
+    </message>
+    <message>
+        <source>span</source>
+        <translation>公法线</translation>
+    </message>
+    <message>
+        <source>chordal</source>
+        <translation>弦齿厚</translation>
+    </message>
+    <message>
+        <source>Lot report: tooth thickness</source>
+        <translation>批次报告：齿厚</translation>
+    </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>Control chart</source>
+        <translation>控制图</translation>
+    </message>
+    <message>
+        <source>Capability</source>
+        <translation>过程能力</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>零件</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>方法</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>读数</translation>
+    </message>
+    <message>
+        <source>Actual s</source>
+        <translation>实际齿厚</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>检验员</translation>
+    </message>
+    <message>
+        <source>Checked by</source>
+        <translation>审核</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+</context>
+<context>
     <name>SheetReport</name>
     <message>
         <source>Tooth thickness inspection</source>
@@ -498,6 +705,121 @@
     <message>
         <source>%1: not computed: %2</source>
         <translation>%1：无法计算：%2</translation>
+    </message>
+</context>
+<context>
+    <name>overpin::ControlChartWidget</name>
+    <message>
+        <source>Control chart</source>
+        <translation>控制图</translation>
+    </message>
+    <message>
+        <source>Actual tooth thickness, individuals</source>
+        <translation>实际齿厚 单值图</translation>
+    </message>
+    <message>
+        <source>Moving range</source>
+        <translation>移动极差</translation>
+    </message>
+    <message>
+        <source>X̄</source>
+        <translation>X̄</translation>
+    </message>
+    <message>
+        <source>UCL</source>
+        <translation>UCL</translation>
+    </message>
+    <message>
+        <source>LCL</source>
+        <translation>LCL</translation>
+    </message>
+    <message>
+        <source>LSL</source>
+        <translation>LSL</translation>
+    </message>
+    <message>
+        <source>USL</source>
+        <translation>USL</translation>
+    </message>
+    <message>
+        <source>MR̄</source>
+        <translation>MR̄</translation>
+    </message>
+    <message>
+        <source>No readings yet.</source>
+        <translation>尚无读数。</translation>
+    </message>
+    <message>
+        <source>No control limits: they need at least %1 readings.</source>
+        <translation>无控制限：至少需要 %1 个读数。</translation>
+    </message>
+    <message>
+        <source>No control limits: reading %1 has no finite tooth thickness.</source>
+        <translation>无控制限：第 %1 个读数没有有限的齿厚值。</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>beyond a control limit</source>
+        <translation>超出控制限</translation>
+    </message>
+    <message>
+        <source>in a run of 8 on one side</source>
+        <translation>连续 8 点在中心线同侧</translation>
+    </message>
+    <message>
+        <source>moving range beyond its limit</source>
+        <translation>移动极差超限</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Cp</source>
+        <translation>Cp</translation>
+    </message>
+    <message>
+        <source>Cpk</source>
+        <translation>Cpk</translation>
+    </message>
+    <message>
+        <source>Pp</source>
+        <translation>Pp</translation>
+    </message>
+    <message>
+        <source>Ppk</source>
+        <translation>Ppk</translation>
+    </message>
+    <message>
+        <source>readings: %1</source>
+        <translation>读数：%1</translation>
+    </message>
+    <message>
+        <source>X̄ %1, UCL %2, LCL %3</source>
+        <translation>X̄ %1，UCL %2，LCL %3</translation>
+    </message>
+    <message>
+        <source>LSL %1, USL %2</source>
+        <translation>LSL %1，USL %2</translation>
+    </message>
+    <message>
+        <source>no reading flagged</source>
+        <translation>无异常读数</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>另有 %1 个</translation>
+    </message>
+    <message>
+        <source>flagged readings: %1</source>
+        <translation>异常读数：%1</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,696 @@
+#include "control_chart.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string_view>
+#include <utility>
+
+#include "number_strings.h"
+
+namespace overpin {
+namespace {
+
+// The smallest widening of a range whose readings are all equal, so that a
+// single reading or a perfectly steady series still has a plot to sit in.
+constexpr double kEmptySpanMargin = 0.001;
+constexpr double kEmptySpanRelativeMargin = 1e-6;
+
+// Collects the finite values a chart's axis must show.
+class RangeBuilder {
+ public:
+  void Add(double value) {
+    if (!std::isfinite(value)) return;
+    low_ = any_ ? std::min(low_, value) : value;
+    high_ = any_ ? std::max(high_, value) : value;
+    any_ = true;
+  }
+
+  void Add(const std::optional<double>& value) {
+    if (value) Add(*value);
+  }
+
+  ChartRange Widened(bool downwards) const {
+    if (!any_) return {};
+    const double span = high_ - low_;
+    const double margin =
+        span > 0 && std::isfinite(span)
+            ? kChartRangeMargin * span
+            : std::max(kEmptySpanMargin,
+                       std::max(std::fabs(low_), std::fabs(high_)) * kEmptySpanRelativeMargin);
+    return {downwards ? low_ - margin : low_, high_ + margin};
+  }
+
+ private:
+  bool any_ = false;
+  double low_ = 0;
+  double high_ = 0;
+};
+
+std::optional<double> YOf(double value, const ChartRange& range, const QRectF& plot) {
+  const double y = plot.bottom() - plot.height() * (value - range.low) / (range.high - range.low);
+  if (!std::isfinite(y)) return std::nullopt;
+  return y;
+}
+
+std::optional<double> YOf(const std::optional<double>& value, const ChartRange& range,
+                          const QRectF& plot) {
+  if (!value) return std::nullopt;
+  return YOf(*value, range, plot);
+}
+
+double XOf(std::size_t index, std::size_t count, const QRectF& plot) {
+  return plot.left() +
+         plot.width() * (static_cast<double>(index) + 0.5) / static_cast<double>(count);
+}
+
+std::vector<std::optional<double>> MovingRangesOf(const std::vector<CapabilityReading>& readings) {
+  std::vector<std::optional<double>> ranges(readings.size());
+  for (std::size_t index = 1; index < readings.size(); ++index) {
+    const double range =
+        std::fabs(readings[index].toothThickness - readings[index - 1].toothThickness);
+    if (std::isfinite(range)) ranges[index] = range;
+  }
+  return ranges;
+}
+
+}  // namespace
+
+ControlChartModel::ControlChartModel(std::vector<CapabilityReading> readings,
+                                     std::optional<ThicknessLimits> limits)
+    : readings_(std::move(readings)),
+      limits_(limits),
+      movingRanges_(MovingRangesOf(readings_)),
+      flags_(readings_.size()) {
+  try {
+    figures_ = ComputeCapability(readings_, limits_);
+  } catch (const CapabilityFailure& failure) {
+    failure_ = failure;
+  }
+  RangeBuilder individuals;
+  RangeBuilder movingRange;
+  movingRange.Add(0.0);
+  for (const CapabilityReading& reading : readings_) individuals.Add(reading.toothThickness);
+  for (const std::optional<double>& range : movingRanges_) movingRange.Add(range);
+  if (limits_) {
+    individuals.Add(limits_->lower);
+    individuals.Add(limits_->upper);
+  }
+  if (figures_) {
+    individuals.Add(figures_->ucl);
+    individuals.Add(figures_->lcl);
+    movingRange.Add(figures_->mrUcl);
+    for (const ControlSignal& signal : figures_->controlSignals) {
+      PointFlags& flags = flags_[signal.point];
+      switch (signal.rule) {
+        case ControlRule::BeyondControlLimits:
+          flags.beyondControlLimits = true;
+          break;
+        case ControlRule::MovingRangeBeyond:
+          flags.movingRangeBeyond = true;
+          break;
+        case ControlRule::RunOfEight:
+          flags.runOfEight = true;
+          break;
+      }
+    }
+  }
+  individualsRange_ = individuals.Widened(true);
+  movingRangeRange_ = movingRange.Widened(false);
+}
+
+ControlChartGeometry ControlChartModel::Geometry(const QRectF& individualsPlot,
+                                                 const QRectF& movingRangePlot) const {
+  ControlChartGeometry geometry;
+  const std::size_t count = readings_.size();
+  geometry.points.resize(count);
+  geometry.movingRanges.resize(count);
+  for (std::size_t index = 0; index < count; ++index) {
+    const std::optional<double> y =
+        YOf(readings_[index].toothThickness, individualsRange_, individualsPlot);
+    if (y) geometry.points[index] = QPointF(XOf(index, count, individualsPlot), *y);
+    const std::optional<double> rangeY =
+        YOf(movingRanges_[index], movingRangeRange_, movingRangePlot);
+    if (rangeY) geometry.movingRanges[index] = QPointF(XOf(index, count, movingRangePlot), *rangeY);
+  }
+  if (figures_) {
+    geometry.centreY = YOf(figures_->centre, individualsRange_, individualsPlot);
+    geometry.uclY = YOf(figures_->ucl, individualsRange_, individualsPlot);
+    geometry.lclY = YOf(figures_->lcl, individualsRange_, individualsPlot);
+    geometry.mrCentreY = YOf(figures_->mrMean, movingRangeRange_, movingRangePlot);
+    geometry.mrUclY = YOf(figures_->mrUcl, movingRangeRange_, movingRangePlot);
+  }
+  if (limits_) {
+    geometry.lslY = YOf(limits_->lower, individualsRange_, individualsPlot);
+    geometry.uslY = YOf(limits_->upper, individualsRange_, individualsPlot);
+  }
+  return geometry;
+}
+
+namespace {
+
+// Colours; every line is also named by its label and every mark has its
+// own shape, so nothing is told by colour alone.
+constexpr QColor kToleranceColour{150, 0, 0};
+constexpr QColor kControlColour{220, 40, 40};
+constexpr QColor kCentreColour{0, 120, 0};
+constexpr QColor kSeriesColour{100, 100, 110};
+constexpr QColor kPointColour{40, 80, 160};
+constexpr QColor kBeyondColour{210, 0, 0};
+constexpr QColor kRunColour{215, 120, 0};
+constexpr QColor kFrameColour{190, 190, 190};
+constexpr QColor kTextColour{30, 30, 30};
+
+// Sizes in pixels at 96 dpi.
+constexpr double kPointRadius = 2.5;
+constexpr double kFlagRadius = 4.5;
+constexpr double kSeriesWidth = 1.0;
+constexpr double kLimitWidth = 1.5;
+
+// The most readings a series on pixels is drawn with a scaled pen.
+constexpr std::size_t kWideSeriesReadings = 200;
+
+// An ordinary reading gets its dot only while the dots stay apart; the
+// line shows the rest, and a flagged reading is always marked.
+constexpr double kDotSpacingFactor = 3.0;
+
+// A screen reader hears the first flagged readings by number, then how
+// many more there are.
+constexpr qsizetype kDescribedFlags = 20;
+
+// The figures shown beside the chart, in this order.
+constexpr std::string_view kShownFigures[] = {"n",  "mean", "standard_deviation", "cp", "cpk",
+                                              "pp", "ppk"};
+
+// Lengths on the painted device: pixels at 96 dpi times its logical dpi / 96.
+class Scale {
+ public:
+  explicit Scale(const QPainter& painter) {
+    const QPaintDevice* device = painter.device();
+    pixelsPerPixel_ = device ? device->logicalDpiX() / 96.0 : 1.0;
+  }
+  double operator()(double pixelsAt96Dpi) const { return pixelsAt96Dpi * pixelsPerPixel_; }
+
+ private:
+  double pixelsPerPixel_ = 1.0;
+};
+
+QString FigureCaption(std::string_view key, const ControlChartWords& words) {
+  if (key == "n") return words.n;
+  if (key == "mean") return words.mean;
+  if (key == "standard_deviation") return words.standardDeviation;
+  if (key == "cp") return words.cp;
+  if (key == "cpk") return words.cpk;
+  if (key == "pp") return words.pp;
+  return words.ppk;
+}
+
+struct Figure {
+  std::string_view key;
+  QString caption;
+  QString value;
+};
+
+std::vector<Figure> FiguresOf(const ControlChartModel& model, const ControlChartWords& words,
+                              char32_t decimalSeparator) {
+  std::vector<Figure> figures;
+  for (const std::string_view key : kShownFigures) {
+    QString value = words.notComputed;
+    if (key == "n") {
+      value = QString::number(model.Readings().size());
+    } else if (model.Figures()) {
+      for (const CapabilityValue& figure : CapabilityValues(*model.Figures())) {
+        if (figure.key == key && figure.value) {
+          value = ResultString(*figure.value, figure.precision, decimalSeparator);
+        }
+      }
+    }
+    figures.push_back({key, FigureCaption(key, words), value});
+  }
+  return figures;
+}
+
+// The widest "caption value" pair of the figures column, with a sample
+// value standing for any four-decimal figure.
+double FiguresWidth(const QFontMetricsF& metrics, const ControlChartWords& words) {
+  double caption = 0;
+  for (const std::string_view key : kShownFigures) {
+    caption = std::max(caption, metrics.horizontalAdvance(FigureCaption(key, words)));
+  }
+  return caption + metrics.horizontalAdvance(QStringLiteral("  -0000.0000"));
+}
+
+double LabelsWidth(const QFontMetricsF& metrics, const ControlChartWords& words) {
+  double widest = 0;
+  for (const QString& name :
+       {words.centre, words.ucl, words.lcl, words.lsl, words.usl, words.mrCentre}) {
+    widest = std::max(widest, metrics.horizontalAdvance(name));
+  }
+  return widest + metrics.horizontalAdvance(QStringLiteral(" -0000.0000"));
+}
+
+enum class Mark { Dot, Triangle, Square };
+
+void AddMark(QPainterPath& path, Mark mark, const QPointF& at, double radius) {
+  switch (mark) {
+    case Mark::Dot:
+      path.addEllipse(at, radius, radius);
+      return;
+    case Mark::Triangle: {
+      const double half = radius * 0.95;
+      path.moveTo(at.x(), at.y() - radius * 1.1);
+      path.lineTo(at.x() + half * 1.15, at.y() + radius * 0.75);
+      path.lineTo(at.x() - half * 1.15, at.y() + radius * 0.75);
+      path.closeSubpath();
+      return;
+    }
+    case Mark::Square:
+      path.addRect(
+          QRectF(at.x() - radius * 0.85, at.y() - radius * 0.85, radius * 1.7, radius * 1.7));
+      return;
+  }
+}
+
+// Marks that overlap stay filled (the winding rule; odd-even would punch
+// holes where two meet).
+void FillMarks(QPainter& painter, QPainterPath marks, const QColor& colour) {
+  if (marks.isEmpty()) return;
+  marks.setFillRule(Qt::WindingFill);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  painter.drawPath(marks);
+}
+
+// The series as polylines, broken where a value is missing.
+std::vector<QPolygonF> SeriesLines(const std::vector<std::optional<QPointF>>& points) {
+  std::vector<QPolygonF> lines(1);
+  for (const std::optional<QPointF>& point : points) {
+    if (point) {
+      lines.back().append(*point);
+    } else if (!lines.back().isEmpty()) {
+      lines.emplace_back();
+    }
+  }
+  return lines;
+}
+
+struct Label {
+  double y = 0;
+  QString text;
+  QColor colour;
+};
+
+// A horizontal line across the plot, its label to the right of it.
+struct ChartLine {
+  std::optional<double> y;
+  QString name;
+  std::optional<double> value;
+  QColor colour;
+  Qt::PenStyle style;
+};
+
+class ChartPainter {
+ public:
+  ChartPainter(QPainter& painter, const ControlChartWords& words, char32_t decimalSeparator)
+      : painter_(painter),
+        words_(words),
+        decimalSeparator_(decimalSeparator),
+        scale_(painter),
+        metrics_(painter.font(), painter.device()) {}
+
+  void Frame(const QRectF& plot, const QString& title) {
+    painter_.setBrush(Qt::NoBrush);
+    painter_.setPen(QPen(kFrameColour, scale_(1)));
+    painter_.drawRect(plot);
+    painter_.setPen(kTextColour);
+    painter_.drawText(
+        QRectF(plot.left(), plot.top() - metrics_.height() * 1.3, plot.width(), metrics_.height()),
+        Qt::AlignLeft | Qt::AlignVCenter, title);
+  }
+
+  // The lines, then their labels moved apart where they would overlap.
+  void Lines(const QRectF& plot, const std::vector<ChartLine>& lines) {
+    std::vector<Label> labels;
+    for (const ChartLine& line : lines) {
+      if (!line.y || !line.value) continue;
+      QPen pen(line.colour, scale_(kLimitWidth));
+      pen.setStyle(line.style);
+      painter_.setPen(pen);
+      painter_.drawLine(QPointF(plot.left(), *line.y), QPointF(plot.right(), *line.y));
+      labels.push_back(
+          {*line.y, line.name + QStringLiteral(" ") + LengthString(*line.value, decimalSeparator_),
+           line.colour});
+    }
+    std::sort(labels.begin(), labels.end(),
+              [](const Label& a, const Label& b) { return a.y < b.y; });
+    const double height = metrics_.height();
+    for (std::size_t index = 1; index < labels.size(); ++index) {
+      labels[index].y = std::max(labels[index].y, labels[index - 1].y + height);
+    }
+    for (const Label& label : labels) {
+      painter_.setPen(label.colour.darker(130));
+      painter_.drawText(QRectF(plot.right() + height * 0.3, label.y - height / 2,
+                               LabelsWidth(metrics_, words_), height),
+                        Qt::AlignLeft | Qt::AlignVCenter, label.text);
+    }
+  }
+
+  void Series(const QRectF& plot, const std::vector<std::optional<QPointF>>& points) {
+    painter_.save();
+    // Readings closer than a pixel or two make a band, whose edges
+    // antialiasing would only blur at three times the cost.
+    const bool dense = plot.width() < 2.0 * static_cast<double>(points.size());
+    if (dense) painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setPen(SeriesPen(points.size()));
+    painter_.setBrush(Qt::NoBrush);
+    for (const QPolygonF& line : SeriesLines(points)) painter_.drawPolyline(line);
+    painter_.restore();
+  }
+
+  // Every point's mark: a dot, or the mark of the rule that flags it.
+  void Marks(const QRectF& plot, const std::vector<std::optional<QPointF>>& points,
+             const std::vector<bool>& beyond, const std::vector<bool>& run) {
+    const bool dots = !points.empty() && plot.width() / static_cast<double>(points.size()) >=
+                                             kDotSpacingFactor * scale_(kPointRadius) * 2;
+    QPainterPath ordinary;
+    QPainterPath beyondMarks;
+    QPainterPath runMarks;
+    for (std::size_t index = 0; index < points.size(); ++index) {
+      if (!points[index]) continue;
+      if (beyond[index]) {
+        AddMark(beyondMarks, Mark::Triangle, *points[index], scale_(kFlagRadius));
+      } else if (run[index]) {
+        AddMark(runMarks, Mark::Square, *points[index], scale_(kFlagRadius));
+      } else if (dots) {
+        AddMark(ordinary, Mark::Dot, *points[index], scale_(kPointRadius));
+      }
+    }
+    FillMarks(painter_, ordinary, kPointColour);
+    FillMarks(painter_, runMarks, kRunColour);
+    FillMarks(painter_, beyondMarks, kBeyondColour);
+  }
+
+  // A long series on pixels gets the one-pixel cosmetic pen: Qt strokes it
+  // directly, while any wider pen's outline of a thousand zigzags is filled
+  // as one self-overlapping polygon, a hundred times slower (seconds, not
+  // milliseconds, for 1,000 readings). A short one, or one on paper, is as
+  // wide as on a 96 dpi screen.
+  QPen SeriesPen(std::size_t count) const {
+    const QPaintEngine* engine = painter_.paintEngine();
+    if (count > kWideSeriesReadings && engine && engine->type() == QPaintEngine::Raster) {
+      QPen pen(kSeriesColour, 1);
+      pen.setCosmetic(true);
+      return pen;
+    }
+    QPen pen(kSeriesColour, scale_(kSeriesWidth));
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+  }
+
+  void Note(const QRectF& plot, const QString& text) {
+    if (text.isEmpty()) return;
+    painter_.setPen(kTextColour);
+    const double padding = metrics_.height() * 0.4;
+    painter_.drawText(plot.adjusted(padding, padding, -padding, -padding),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+  }
+
+  // The marks' meanings in one row below the charts.
+  void Legend(const QRectF& row) {
+    double left = row.left();
+    const double radius = scale_(kFlagRadius);
+    const QPointF centreOffset(radius, row.height() / 2);
+    const std::pair<Mark, QColor> marks[] = {{Mark::Triangle, kBeyondColour},
+                                             {Mark::Square, kRunColour},
+                                             {Mark::Triangle, kBeyondColour}};
+    const QString texts[] = {words_.beyondLegend, words_.runLegend, words_.movingRangeLegend};
+    for (std::size_t index = 0; index < std::size(texts); ++index) {
+      QPainterPath mark;
+      AddMark(mark, marks[index].first, QPointF(left, row.top()) + centreOffset, radius);
+      FillMarks(painter_, mark, marks[index].second);
+      left += radius * 3;
+      painter_.setPen(kTextColour);
+      painter_.drawText(QRectF(left, row.top(), row.right() - left, row.height()),
+                        Qt::AlignLeft | Qt::AlignVCenter, texts[index]);
+      left += metrics_.horizontalAdvance(texts[index]) + metrics_.height();
+    }
+  }
+
+  void Figures(const QRectF& column, const std::vector<Figure>& figures) {
+    const double rowHeight = metrics_.height() * 1.4;
+    double top = column.top();
+    painter_.setPen(kTextColour);
+    for (const Figure& figure : figures) {
+      const QRectF row(column.left(), top, column.width(), rowHeight);
+      painter_.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, figure.caption);
+      painter_.drawText(row, Qt::AlignRight | Qt::AlignVCenter, figure.value);
+      top += rowHeight;
+    }
+  }
+
+ private:
+  QPainter& painter_;
+  const ControlChartWords& words_;
+  char32_t decimalSeparator_;
+  Scale scale_;
+  QFontMetricsF metrics_;
+};
+
+// Why there are no control limits, or nothing.
+QString NoLimitsText(const ControlChartModel& model, const ControlChartWords& words) {
+  if (model.Figures()) return {};
+  if (model.Readings().empty()) return words.noReadings;
+  const std::optional<CapabilityFailure>& failure = model.Failure();
+  if (failure && failure->Problem() == CapabilityProblem::NotFinite) {
+    return words.notFinite.arg(failure->Point() + 1);
+  }
+  return words.tooFewReadings.arg(kMinimumCapabilityReadings);
+}
+
+std::vector<bool> FlagsOf(const ControlChartModel& model, bool PointFlags::*flag) {
+  std::vector<bool> flags;
+  for (const PointFlags& point : model.Flags()) flags.push_back(point.*flag);
+  return flags;
+}
+
+}  // namespace
+
+ControlChartPlots ControlChartPlotsIn(const QFontMetricsF& metrics, const QRectF& rect,
+                                      const ControlChartWords& words) {
+  const double line = metrics.height();
+  const double figuresWidth = FiguresWidth(metrics, words);
+  const double chartRight = rect.right() - figuresWidth - line;
+  const double left = rect.left() + line * 0.5;
+  const double right = chartRight - LabelsWidth(metrics, words) - line * 0.3;
+  const double titles = line * 1.3;
+  const double legend = line * 1.6;
+  const double gap = line * 0.8;
+  const double plots = std::max(0.0, rect.height() - 2 * titles - legend - gap - line * 0.5);
+  const double individualsHeight = plots * 0.65;
+  const double width = std::max(0.0, right - left);
+  const QRectF individuals(left, rect.top() + titles, width, individualsHeight);
+  const QRectF movingRange(left, individuals.bottom() + gap + titles, width,
+                           plots - individualsHeight);
+  return {individuals, movingRange};
+}
+
+void PaintControlChart(QPainter& painter, const QRectF& rect, const ControlChartModel& model,
+                       const ControlChartWords& words, char32_t decimalSeparator) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setClipRect(rect);
+  const QFontMetricsF metrics(painter.font(), painter.device());
+  const ControlChartPlots plots = ControlChartPlotsIn(metrics, rect, words);
+  const ControlChartGeometry geometry = model.Geometry(plots.individuals, plots.movingRange);
+  ChartPainter chart(painter, words, decimalSeparator);
+  chart.Frame(plots.individuals, words.individualsTitle);
+  chart.Frame(plots.movingRange, words.movingRangeTitle);
+  const std::optional<Capability>& figures = model.Figures();
+  const std::optional<ThicknessLimits>& limits = model.Limits();
+  const auto value = [](bool present, double number) {
+    return present ? std::optional<double>(number) : std::nullopt;
+  };
+  chart.Lines(
+      plots.individuals,
+      {{geometry.uslY, words.usl, value(limits.has_value(), limits ? limits->upper : 0),
+        kToleranceColour, Qt::SolidLine},
+       {geometry.lslY, words.lsl, value(limits.has_value(), limits ? limits->lower : 0),
+        kToleranceColour, Qt::SolidLine},
+       {geometry.uclY, words.ucl, value(figures.has_value(), figures ? figures->ucl : 0),
+        kControlColour, Qt::DashLine},
+       {geometry.lclY, words.lcl, value(figures.has_value(), figures ? figures->lcl : 0),
+        kControlColour, Qt::DashLine},
+       {geometry.centreY, words.centre, value(figures.has_value(), figures ? figures->centre : 0),
+        kCentreColour, Qt::SolidLine}});
+  chart.Lines(
+      plots.movingRange,
+      {{geometry.mrUclY, words.ucl, value(figures.has_value(), figures ? figures->mrUcl : 0),
+        kControlColour, Qt::DashLine},
+       {geometry.mrCentreY, words.mrCentre,
+        value(figures.has_value(), figures ? figures->mrMean : 0), kCentreColour, Qt::SolidLine}});
+  chart.Series(plots.individuals, geometry.points);
+  chart.Marks(plots.individuals, geometry.points, FlagsOf(model, &PointFlags::beyondControlLimits),
+              FlagsOf(model, &PointFlags::runOfEight));
+  chart.Series(plots.movingRange, geometry.movingRanges);
+  chart.Marks(plots.movingRange, geometry.movingRanges,
+              FlagsOf(model, &PointFlags::movingRangeBeyond),
+              std::vector<bool>(model.Readings().size(), false));
+  chart.Note(plots.individuals, NoLimitsText(model, words));
+  const double line = metrics.height();
+  chart.Legend(QRectF(plots.movingRange.left(), plots.movingRange.bottom() + line * 0.3,
+                      rect.right() - plots.movingRange.left(), line * 1.3));
+  const double figuresWidth = FiguresWidth(metrics, words);
+  chart.Figures(QRectF(rect.right() - figuresWidth - line * 0.5, plots.individuals.top(),
+                       figuresWidth, plots.individuals.height()),
+                FiguresOf(model, words, decimalSeparator));
+  painter.restore();
+}
+
+ControlChartWidget::ControlChartWidget(QWidget* parent) : QWidget(parent), words_(Words()) {
+  setObjectName(QStringLiteral("control_chart"));
+  setAccessibleName(tr("Control chart"));
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  Describe();
+}
+
+void ControlChartWidget::SetReadings(std::vector<CapabilityReading> readings,
+                                     std::optional<ThicknessLimits> limits) {
+  model_ = ControlChartModel(std::move(readings), limits);
+  Describe();
+  Redraw();
+}
+
+void ControlChartWidget::SetDecimalSeparator(char32_t decimalSeparator) {
+  decimalSeparator_ = decimalSeparator;
+  Describe();
+  Redraw();
+}
+
+ControlChartGeometry ControlChartWidget::PlottedGeometry() const {
+  const ControlChartPlots plots =
+      ControlChartPlotsIn(QFontMetricsF(font(), this), QRectF(rect()), words_);
+  return model_.Geometry(plots.individuals, plots.movingRange);
+}
+
+ControlChartWords ControlChartWidget::Words() {
+  ControlChartWords words;
+  words.individualsTitle = tr("Actual tooth thickness, individuals");
+  words.movingRangeTitle = tr("Moving range");
+  words.centre = tr("X̄");
+  words.ucl = tr("UCL");
+  words.lcl = tr("LCL");
+  words.lsl = tr("LSL");
+  words.usl = tr("USL");
+  words.mrCentre = tr("MR̄");
+  words.noReadings = tr("No readings yet.");
+  words.tooFewReadings = tr("No control limits: they need at least %1 readings.");
+  words.notFinite = tr("No control limits: reading %1 has no finite tooth thickness.");
+  words.notComputed = tr("—");
+  words.beyondLegend = tr("beyond a control limit");
+  words.runLegend = tr("in a run of 8 on one side");
+  words.movingRangeLegend = tr("moving range beyond its limit");
+  words.n = tr("n");
+  words.mean = tr("X̄");
+  words.standardDeviation = tr("s");
+  words.cp = tr("Cp");
+  words.cpk = tr("Cpk");
+  words.pp = tr("Pp");
+  words.ppk = tr("Ppk");
+  return words;
+}
+
+QString ControlChartWidget::Summary() const {
+  const auto number = [this](double value) { return LengthString(value, decimalSeparator_); };
+  QStringList parts;
+  parts.append(tr("readings: %1").arg(model_.Readings().size()));
+  const QString noLimits = NoLimitsText(model_, words_);
+  if (!noLimits.isEmpty()) parts.append(noLimits);
+  if (const std::optional<Capability>& figures = model_.Figures()) {
+    parts.append(tr("X̄ %1, UCL %2, LCL %3")
+                     .arg(number(figures->mean), number(figures->ucl), number(figures->lcl)));
+  }
+  if (const std::optional<ThicknessLimits>& limits = model_.Limits()) {
+    parts.append(tr("LSL %1, USL %2").arg(number(limits->lower), number(limits->upper)));
+  }
+  for (const Figure& figure : FiguresOf(model_, words_, decimalSeparator_)) {
+    const bool capability =
+        figure.key == "cp" || figure.key == "cpk" || figure.key == "pp" || figure.key == "ppk";
+    if (capability) {
+      parts.append(figure.caption + QStringLiteral(" ") + figure.value);
+    }
+  }
+  parts.append(FlaggedText());
+  return parts.join(QStringLiteral("; "));
+}
+
+QString ControlChartWidget::FlaggedText() const {
+  QStringList flagged;
+  qsizetype count = 0;
+  for (std::size_t index = 0; index < model_.Flags().size(); ++index) {
+    if (model_.Flags()[index] == PointFlags{}) continue;
+    if (++count <= kDescribedFlags) flagged.append(QString::number(index + 1));
+  }
+  if (count == 0) return tr("no reading flagged");
+  if (count > kDescribedFlags) {
+    flagged.append(tr("and %1 more").arg(count - kDescribedFlags));
+  }
+  return tr("flagged readings: %1").arg(flagged.join(QStringLiteral(", ")));
+}
+
+QSize ControlChartWidget::sizeHint() const {
+  const QFontMetrics metrics(font());
+  return {metrics.height() * 40, metrics.height() * 22};
+}
+
+QSize ControlChartWidget::minimumSizeHint() const {
+  const QFontMetrics metrics(font());
+  return {metrics.height() * 24, metrics.height() * 14};
+}
+
+void ControlChartWidget::paintEvent(QPaintEvent* /*event*/) {
+  const qreal ratio = devicePixelRatioF();
+  if (cache_.isNull() || cache_.deviceIndependentSize() != QSizeF(size()) ||
+      cache_.devicePixelRatio() != ratio) {
+    cache_ = QPixmap(size() * ratio);
+    cache_.setDevicePixelRatio(ratio);
+    cache_.fill(Qt::white);
+    QPainter painter(&cache_);
+    painter.setFont(font());
+    PaintControlChart(painter, QRectF(rect()), model_, words_, decimalSeparator_);
+  }
+  QPainter(this).drawPixmap(0, 0, cache_);
+}
+
+void ControlChartWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    words_ = Words();
+    setAccessibleName(tr("Control chart"));
+    Describe();
+  }
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange) {
+    Redraw();
+  }
+  QWidget::changeEvent(event);
+}
+
+void ControlChartWidget::Redraw() {
+  cache_ = QPixmap();
+  update();
+}
+
+void ControlChartWidget::Describe() {
+  setAccessibleDescription(Summary());
+  QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace overpin

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "control_chart.h"
+#include "inspection_report.h"
+
+class QPainter;
+class QRectF;
+
+namespace overpin {
+
+// The columns of the lot report's table of records.
+inline constexpr int kLotReportColumns = 7;
+
+// Everything the lot report writes, already in words (the caller words it
+// in its reader's language). Texts are written as plain text.
+struct LotReportContent {
+  QString title;
+  QList<ReportField> heading;  // drawing number, part name, lot, period, printed
+  QString countsHeading;
+  QList<ReportField> counts;  // each verdict and how many records have it
+  QString chartHeading;
+  ControlChartModel chart;
+  ControlChartWords chartWords;
+  QString figuresHeading;
+  QList<ReportField> figures;   // every capability figure; "—" for one not defined
+  QStringList flaggedReadings;  // one sentence each, bounded by the caller
+  QString recordsHeading;
+  // Part, time, method, reading, actual thickness, verdict, inspector.
+  QStringList recordColumns;
+  QList<QStringList> records;  // kLotReportColumns texts each, in time order
+  QStringList signatureLabels;
+  QString pageNumber;  // "Page %1 of %2"
+  char32_t decimalSeparator = U'.';
+};
+
+// The pages the report takes: the summary page, then as many pages as the
+// table of records needs (at least one when there are records).
+int LotReportPageCount(const LotReportContent& content);
+
+// Paints page `index` (from 0) into `page`, in device coordinates as
+// WriteLotReport gives them: page 1 holds the title, the heading fields, the
+// verdict counts, the control chart, the capability figures, the flagged
+// readings and the signature lines; the pages after it the table of
+// records with its column headings repeated on each. Every page ends with
+// its number. Font sizes are in points, lines follow the device's dpi.
+void PaintLotReportPage(QPainter& painter, const QRectF& page, const LotReportContent& content,
+                        int index);
+
+// Writes the report to `path` as an A4 PDF in which every value is text
+// (WriteA4Pdf: replaced only when complete; false with *error set on any
+// failure).
+bool WriteLotReport(const QString& path, const LotReportContent& content, QString* error);
+
+}  // namespace overpin

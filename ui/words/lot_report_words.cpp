@@ -1,0 +1,207 @@
+#include "lot_report_words.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "number_strings.h"
+#include "records/gear_json.h"
+
+namespace overpin {
+namespace {
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+const QString kMinutes = QStringLiteral("yyyy-MM-dd HH:mm");
+
+// The time a record was taken, in local time: to the second in its row, to
+// the minute where it bounds the period.
+QString LocalTime(const std::string& takenAt,
+                  const QString& format = QStringLiteral("yyyy-MM-dd HH:mm:ss")) {
+  const QDateTime time = QDateTime::fromString(Text(takenAt), Qt::ISODateWithMs);
+  if (!time.isValid()) return Text(takenAt);
+  return time.toLocalTime().toString(format);
+}
+
+QString GearText(const records::Record& record, std::string_view key) {
+  for (const auto& [name, text] : records::GearJsonTexts(record.gearTexts)) {
+    if (name == key) return Text(text).trimmed();
+  }
+  return {};
+}
+
+QString FigureCaption(std::string_view key) {
+  static constexpr std::array<std::pair<std::string_view, const char*>, kCapabilityValueCount>
+      kCaptions = {{{"n", QT_TRANSLATE_NOOP("LotReportWords", "n")},
+                    {"mean", QT_TRANSLATE_NOOP("LotReportWords", "Mean X̄")},
+                    {"standard_deviation", QT_TRANSLATE_NOOP("LotReportWords", "Std. deviation s")},
+                    {"minimum", QT_TRANSLATE_NOOP("LotReportWords", "Minimum")},
+                    {"maximum", QT_TRANSLATE_NOOP("LotReportWords", "Maximum")},
+                    {"accepted", QT_TRANSLATE_NOOP("LotReportWords", "Accepted")},
+                    {"reworked", QT_TRANSLATE_NOOP("LotReportWords", "Reworked")},
+                    {"rejected", QT_TRANSLATE_NOOP("LotReportWords", "Rejected")},
+                    {"centre", QT_TRANSLATE_NOOP("LotReportWords", "Centre line")},
+                    {"ucl", QT_TRANSLATE_NOOP("LotReportWords", "UCL")},
+                    {"lcl", QT_TRANSLATE_NOOP("LotReportWords", "LCL")},
+                    {"mr_mean", QT_TRANSLATE_NOOP("LotReportWords", "Mean moving range")},
+                    {"mr_ucl", QT_TRANSLATE_NOOP("LotReportWords", "Moving range UCL")},
+                    {"sigma_within", QT_TRANSLATE_NOOP("LotReportWords", "σ within")},
+                    {"cp", QT_TRANSLATE_NOOP("LotReportWords", "Cp")},
+                    {"cpk", QT_TRANSLATE_NOOP("LotReportWords", "Cpk")},
+                    {"pp", QT_TRANSLATE_NOOP("LotReportWords", "Pp")},
+                    {"ppk", QT_TRANSLATE_NOOP("LotReportWords", "Ppk")}}};
+  for (const auto& [name, caption] : kCaptions) {
+    if (name == key) return LotReportWords::tr(caption);
+  }
+  return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+}
+
+QList<ReportField> Heading(const std::vector<records::Record>& records,
+                           const LotSelection& selection, const QDateTime& printed) {
+  const records::Record& newest = records.back();
+  const QString drawingNumber = GearText(newest, "drawing_number");
+  const QString partName = GearText(newest, "part_name");
+  QList<ReportField> fields;
+  if (drawingNumber.isEmpty() && partName.isEmpty()) {
+    fields.append({LotReportWords::tr("Gear"), Text(newest.gearName)});
+  } else {
+    fields.append({LotReportWords::tr("Drawing number"), drawingNumber});
+    fields.append({LotReportWords::tr("Part name"), partName});
+  }
+  fields.append({LotReportWords::tr("Lot"),
+                 selection.lot.isEmpty() ? LotReportWords::tr("all lots") : selection.lot});
+  fields.append(
+      {LotReportWords::tr("Records taken"), LotReportWords::tr("%1 to %2")
+                                                .arg(LocalTime(records.front().takenAt, kMinutes),
+                                                     LocalTime(newest.takenAt, kMinutes))});
+  if (!selection.since.isEmpty()) {
+    fields.append({LotReportWords::tr("Since"), selection.since});
+  }
+  fields.append({LotReportWords::tr("Printed"), printed.toString(kMinutes)});
+  return fields;
+}
+
+QList<ReportField> Counts(const std::vector<records::Record>& records) {
+  std::array<qsizetype, 3> verdicts{};
+  qsizetype none = 0;
+  for (const records::Record& record : records) {
+    if (record.verdict) {
+      ++verdicts[static_cast<std::size_t>(*record.verdict)];
+    } else {
+      ++none;
+    }
+  }
+  QList<ReportField> counts;
+  for (const records::Verdict verdict :
+       {records::Verdict::kAccept, records::Verdict::kRework, records::Verdict::kReject}) {
+    counts.append({LotReportWords::VerdictText(verdict),
+                   QString::number(verdicts[static_cast<std::size_t>(verdict)])});
+  }
+  counts.append({LotReportWords::tr("No verdict"), QString::number(none)});
+  return counts;
+}
+
+QList<ReportField> Figures(const ControlChartModel& chart, const ControlChartWords& words,
+                           char32_t decimalSeparator) {
+  QList<ReportField> figures;
+  if (!chart.Figures()) return figures;
+  for (const CapabilityValue& value : CapabilityValues(*chart.Figures())) {
+    figures.append({FigureCaption(value.key),
+                    value.value ? ResultString(*value.value, value.precision, decimalSeparator)
+                                : words.notComputed});
+  }
+  return figures;
+}
+
+// "Reading 10 (part P-10): beyond a control limit; moving range beyond its limit"
+QStringList FlaggedReadings(const std::vector<records::Record>& judged,
+                            const ControlChartModel& chart, const ControlChartWords& words) {
+  QStringList lines;
+  qsizetype flagged = 0;
+  for (std::size_t index = 0; index < chart.Flags().size() && index < judged.size(); ++index) {
+    const PointFlags& flags = chart.Flags()[index];
+    if (flags == PointFlags{}) continue;
+    if (++flagged > kListedFlaggedReadings) continue;
+    QStringList rules;
+    if (flags.beyondControlLimits) rules.append(words.beyondLegend);
+    if (flags.runOfEight) rules.append(words.runLegend);
+    if (flags.movingRangeBeyond) rules.append(words.movingRangeLegend);
+    lines.append(LotReportWords::tr("Reading %1 (part %2): %3")
+                     .arg(index + 1)
+                     .arg(Text(judged[index].partId), rules.join(QStringLiteral("; "))));
+  }
+  if (flagged > kListedFlaggedReadings) {
+    lines.append(
+        LotReportWords::tr("and %1 more flagged readings").arg(flagged - kListedFlaggedReadings));
+  }
+  return lines;
+}
+
+QStringList RowOf(const records::Record& record, char32_t decimalSeparator) {
+  return {Text(record.partId),
+          LocalTime(record.takenAt),
+          LotReportWords::MethodText(record.method),
+          ResultString(record.readingValue, ResultPrecision::AtLeastFourDecimals, decimalSeparator),
+          record.actualToothThickness ? LengthString(*record.actualToothThickness, decimalSeparator)
+                                      : QString(),
+          record.verdict ? LotReportWords::VerdictText(*record.verdict) : QString(),
+          Text(record.inspector)};
+}
+
+}  // namespace
+
+QString LotReportWords::VerdictText(records::Verdict verdict) {
+  switch (verdict) {
+    case records::Verdict::kAccept:
+      return tr("accept");
+    case records::Verdict::kRework:
+      return tr("rework");
+    case records::Verdict::kReject:
+      return tr("reject");
+  }
+  return {};
+}
+
+QString LotReportWords::MethodText(records::Method method) {
+  switch (method) {
+    case records::Method::kOverBalls:
+      return tr("over balls");
+    case records::Method::kSpan:
+      return tr("span");
+    case records::Method::kChordal:
+      return tr("chordal");
+  }
+  return {};
+}
+
+LotReportContent LotReportWords::Content(const std::vector<records::Record>& records,
+                                         ControlChartModel chart, const LotSelection& selection,
+                                         char32_t decimalSeparator, const QDateTime& printed) {
+  LotReportContent content;
+  content.title = tr("Lot report: tooth thickness");
+  if (!records.empty()) content.heading = Heading(records, selection, printed);
+  content.countsHeading = tr("Verdicts");
+  content.counts = Counts(records);
+  content.chartHeading = tr("Control chart");
+  content.chartWords = ControlChartWidget::Words();
+  content.figuresHeading = tr("Capability");
+  content.figures = Figures(chart, content.chartWords, decimalSeparator);
+  std::vector<records::Record> judged;
+  for (const records::Record& record : records) {
+    if (record.actualToothThickness) judged.push_back(record);
+  }
+  content.flaggedReadings = FlaggedReadings(judged, chart, content.chartWords);
+  content.chart = std::move(chart);
+  content.recordsHeading = tr("Records");
+  content.recordColumns = {tr("Part"),     tr("Time"),    tr("Method"),   tr("Reading"),
+                           tr("Actual s"), tr("Verdict"), tr("Inspector")};
+  for (const records::Record& record : records) {
+    content.records.append(RowOf(record, decimalSeparator));
+  }
+  content.signatureLabels = {tr("Inspector"), tr("Checked by"), tr("Date")};
+  content.pageNumber = tr("Page %1 of %2");
+  content.decimalSeparator = decimalSeparator;
+  return content;
+}
+
+}  // namespace overpin

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+#include "lot_report.h"
+#include "records/record.h"
+
+namespace overpin {
+
+// Which records a lot report was asked for; empty texts did not filter.
+struct LotSelection {
+  QString gearName;
+  QString lot;
+  QString since;
+};
+
+// The lot report in the sheet's words (context "LotReportWords").
+class LotReportWords {
+  Q_DECLARE_TR_FUNCTIONS(LotReportWords)
+
+ public:
+  // The report of `records` (current records in time order, one gear) with
+  // the chart of their judged readings: the gear named by the newest
+  // record's drawing number and part name, else by its gear name; the
+  // period from the first record's time to the last one's (local time); a
+  // row per record (the reading with every digit it was given, at least
+  // four decimals; the actual thickness to four); the verdict counts; every
+  // capability figure (CapabilityValues' precision, "—" where not defined);
+  // the flagged readings, at most kListedFlaggedReadings of them.
+  static LotReportContent Content(const std::vector<records::Record>& records,
+                                  ControlChartModel chart, const LotSelection& selection,
+                                  char32_t decimalSeparator, const QDateTime& printed);
+
+  static QString VerdictText(records::Verdict verdict);
+  static QString MethodText(records::Method method);
+};
+
+// A report lists this many flagged readings, then how many more there are.
+inline constexpr qsizetype kListedFlaggedReadings = 12;
+
+}  // namespace overpin
