@@ -4,6 +4,7 @@
 #include "cli/recording.h"
 #include "cli/records_session.h"
 #include "records/gear_json.h"
+#include "records/reading_record.h"
 #include "records/records_failure.h"
 
 namespace overpin::cli {
@@ -27,16 +28,6 @@ std::optional<ThicknessLimits> LimitsOf(const Record& newest) {
   }
 }
 
-std::vector<CapabilityReading> ReadingsOf(const std::vector<Record>& judged) {
-  std::vector<CapabilityReading> readings;
-  for (const Record& record : judged) {
-    std::optional<Verdict> verdict;
-    if (record.verdict) verdict = VerdictOfKey(records::VerdictKey(*record.verdict));
-    readings.push_back({*record.actualToothThickness, verdict});
-  }
-  return readings;
-}
-
 }  // namespace
 
 int PrintCapability(const CommandLine& commandLine, char32_t decimalSeparator, std::ostream& output,
@@ -56,7 +47,8 @@ int PrintCapability(const CommandLine& commandLine, char32_t decimalSeparator, s
   try {
     const std::optional<ThicknessLimits> limits =
         judged.empty() ? std::nullopt : LimitsOf(judged.back());
-    output << CapabilityReport(ComputeCapability(ReadingsOf(judged), limits), decimalSeparator);
+    output << CapabilityReport(ComputeCapability(records::CapabilityReadingsOf(judged), limits),
+                               decimalSeparator);
     return 0;
   } catch (const CapabilityFailure& failure) {
     errors << "overpin-cli: --capability of gear '" << options.gearName
