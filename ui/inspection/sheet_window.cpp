@@ -5,10 +5,13 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,7 +30,9 @@
 
 #include "cli/readings_text.h"
 #include "gear_captions.h"
+#include "gear_file.h"
 #include "gear_inspection.h"
+#include "reading_station.h"
 #include "regional/regional_separator.h"
 #include "results_panel.h"
 #include "setup_drawing.h"
@@ -45,6 +50,15 @@ bool IsUnfilled(const GearTexts& texts, GearField field, const InspectionFailure
   const bool moduleField = field == GearField::Module || field == GearField::DiametralPitch;
   return (failure.Problem() == InspectionProblem::NumberText && texts[field].isEmpty()) ||
          (failure.Problem() == InspectionProblem::Missing && moduleField);
+}
+
+// The drawing number and part name a gear file names, where it names them.
+GearIdentity IdentityInGearFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QJsonObject gear = QJsonDocument::fromJson(file.read(kGearFileMaxBytes)).object();
+  return {gear.value(QStringLiteral("drawing_number")).toString(),
+          gear.value(QStringLiteral("part_name")).toString()};
 }
 
 }  // namespace
@@ -65,12 +79,16 @@ SheetWindow::SheetWindow(QSettings& settings, QWidget* parent)
   // The first field, not the scrolling frame, has the focus at the start.
   scroll->setFocusPolicy(Qt::NoFocus);
   auto* central = new QWidget(scroll);
-  auto* columns = new QHBoxLayout(central);
+  auto* rows = new QVBoxLayout(central);
+  auto* columns = new QHBoxLayout;
+  rows->addLayout(columns);
   form_ = new SheetForm(decimalSeparator_, central);
   connect(form_, &SheetForm::Edited, this, &SheetWindow::TextEdited);
   connect(form_, &SheetForm::TextsReplaced, this, &SheetWindow::TextsReplaced);
   columns->addWidget(form_, 0, Qt::AlignTop);
   columns->addWidget(MakeResults(), 1);
+  station_ = new ReadingStation(settings, central);
+  rows->addWidget(station_, 1);
   scroll->setWidget(central);
   setCentralWidget(scroll);
   connect(&document_, &SheetDocument::CurrentFileChanged, this, &SheetWindow::RetranslateCaptions);
@@ -155,6 +173,7 @@ void SheetWindow::MakeMenu() {
 
 void SheetWindow::RetranslateCaptions() {
   form_->Retranslate();
+  station_->Retranslate();
   results_->Retranslate(form_->InInches());
   // The platform learns the file itself (a proxy icon, the window list);
   // the title names it beside what the window is, in the window's language.
@@ -198,6 +217,7 @@ void SheetWindow::Recompute() {
     MarkRefusedInput(result);
     result_ = result;
     drawing_->ShowResult(&*result_, decimalSeparator_);
+    UpdateStation(texts);
     return;
   } catch (const InspectionFailure& failure) {
     ShowFailure(texts, failure);
@@ -209,6 +229,20 @@ void SheetWindow::Recompute() {
   }
   result_.reset();
   drawing_->ShowResult(nullptr, decimalSeparator_);
+  UpdateStation(texts);
+}
+
+// The readings area judges against the gear as the window shows it.
+void SheetWindow::UpdateStation(const GearTexts& texts) {
+  std::optional<ThicknessLimits> limits;
+  if (result_) limits = ThicknessLimitsOf(*result_);
+  station_->SetGear(
+      {InspectionTextsOf(texts), decimalSeparator_, identity_, form_->InInches(), limits});
+}
+
+void SheetWindow::SetIdentity(const GearIdentity& identity) {
+  identity_ = identity;
+  Recompute();
 }
 
 // An input the library set aside while the rest stands (span teeth it
@@ -304,7 +338,11 @@ bool SheetWindow::PrintReportOn(QPrinter& printer) {
   return false;
 }
 
-bool SheetWindow::OpenFile(const QString& path) { return document_.Open(path); }
+bool SheetWindow::OpenFile(const QString& path) {
+  if (!document_.Open(path)) return false;
+  SetIdentity(IdentityInGearFile(path));
+  return true;
+}
 
 bool SheetWindow::SaveFile(const QString& path) { return document_.SaveTo(path); }
 

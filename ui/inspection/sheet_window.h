@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calc/inspection.h"
+#include "gear_identity.h"
 #include "gear_texts.h"
 #include "sheet_document.h"
 
@@ -20,6 +21,7 @@ class QWidget;
 
 namespace overpin {
 
+class ReadingStation;
 class ResultsPanel;
 class SheetForm;
 class SetupDrawingWidget;
@@ -72,6 +74,13 @@ class SheetWindow : public QMainWindow {
   // when there are no readings.
   bool PrintReportOn(QPrinter& printer);
 
+  // Which part the gear is; its records are kept under RecordsGearName.
+  GearIdentity Identity() const { return identity_; }
+  void SetIdentity(const GearIdentity& identity);
+
+  // The readings area below the results.
+  ReadingStation& Station() { return *station_; }
+
   // The file the texts were opened from or saved to last; empty if none.
   const QString& CurrentFile() const { return document_.CurrentFile(); }
 
@@ -94,6 +103,7 @@ class SheetWindow : public QMainWindow {
   void Recompute();
   void ShowFailure(const GearTexts& texts, const InspectionFailure& failure);
   void MarkRefusedInput(const InspectionResult& result);
+  void UpdateStation(const GearTexts& texts);
 
   void CopyReadings();
   void ExportReport();
@@ -105,6 +115,8 @@ class SheetWindow : public QMainWindow {
   SheetForm* form_ = nullptr;
   ResultsPanel* results_ = nullptr;
   SetupDrawingWidget* drawing_ = nullptr;
+  ReadingStation* station_ = nullptr;
+  GearIdentity identity_;
   std::optional<InspectionResult> result_;
   QMenu* recentMenu_ = nullptr;
   SheetDocument document_;
