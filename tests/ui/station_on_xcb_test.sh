@@ -15,10 +15,11 @@
 #   exactly those 30 in the order typed, each with the verdict that
 #   `overpin-cli --inspect ... --measured X` gives for the same reading.
 # kill: readings typed one after another, the first 8 each awaited in the
-#   database, the rest typed without waiting and the window killed with
-#   SIGKILL while it records them. The database must pass SQLite's
-#   integrity check and hold a prefix of the typed readings, the 8 awaited
-#   ones at least: nothing recorded is lost and nothing is half written.
+#   database, the rest typed on without waiting, and the window killed with
+#   SIGKILL once 15 are stored, while it records the next. The database
+#   must pass SQLite's integrity check and hold a prefix of the typed
+#   readings, the 15 seen at least: nothing recorded is lost and nothing is
+#   half written.
 set -euo pipefail
 
 program=$1
@@ -92,6 +93,9 @@ wait_for 30 client_named "齿厚检测 — gear.json" >/dev/null || fail "no win
 window=$(client_named "齿厚检测 — gear.json")
 wait_for 10 is_active "$window" || fail "the window did not become active"
 
+# The listing writes the reading as a number: 44.60 as 44.6.
+number() { awk -v x="$1" 'BEGIN { print x + 0 }'; }
+
 # The records' columns by name, from the listing's header line.
 column_of() { head -n 1 "$work/records.csv" | tr ',' '\n' | grep -nx "$1" | cut -d: -f1; }
 
@@ -104,14 +108,14 @@ if [ "$mode" = thirty ]; then
   # The listing is newest first; the typing was oldest first.
   tail -n +2 "$work/records.csv" | tac |
     awk -F, -v p="$part" -v m="$method" -v r="$reading" -v v="$verdict" \
-      '{ print $p, $m, $r, $v }' >"$work/stored.txt"
+      '{ print $p, $m, $r + 0, $v }' >"$work/stored.txt"
   : >"$work/expected.txt"
   for i in "${!readings[@]}"; do
     read -r m value <<<"${readings[$i]}"
     judged=$(cli --inspect "${gear_options[@]}" "${option_of[$m]}" "$value" 2>>"$work/cli.log" |
       sed -n 's/^verdict: //p')
     [ -n "$judged" ] || fail "overpin-cli gives no verdict for ${option_of[$m]} $value"
-    echo "P$((i + 1)) ${method_key[$m]} $value $judged" >>"$work/expected.txt"
+    echo "P$((i + 1)) ${method_key[$m]} $(number "$value") $judged" >>"$work/expected.txt"
   done
   diff "$work/expected.txt" "$work/stored.txt" >"$work/difference.log" ||
     fail "the stored records differ from the typed readings"
@@ -127,20 +131,31 @@ for i in $(seq 0 7); do
   type_reading "$i"
   wait_for 20 count_reaches $((i + 1)) || fail "reading $((i + 1)) was not recorded"
 done
-for i in $(seq 8 29); do type_reading "$i"; done
+# The rest is typed on in the background; the window dies while it
+# records, half-way through.
+(
+  key() { xdotool key --clearmodifiers "$@" || exit 0; }
+  type_text() { xdotool type --delay 20 "$1" || exit 0; }
+  for i in $(seq 8 29); do type_reading "$i"; done
+) &
+typist_pid=$!
+wait_for 60 count_reaches 15 || fail "the readings after the 8th were not recorded"
 kill -KILL "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 program_pid=
+kill "$typist_pid" 2>/dev/null || true
+wait "$typist_pid" 2>/dev/null || true
 integrity=$(sqlite3 "$database" 'PRAGMA integrity_check;') || fail "sqlite3 cannot read the file"
 [ "$integrity" = ok ] || fail "integrity check: $integrity"
 count=$(stored_count) || fail "overpin-cli cannot list the records after the kill"
-[ "$count" -ge 8 ] || fail "only $count records after the kill; 8 were awaited"
+[ "$count" -ge 15 ] || fail "only $count records after the kill; 15 were seen before it"
+[ "$count" -lt 30 ] || fail "all 30 were recorded before the kill: it came too late"
 part=$(column_of part) reading=$(column_of reading)
-tail -n +2 "$work/records.csv" | tac | awk -F, -v p="$part" -v r="$reading" '{ print $p, $r }' \
+tail -n +2 "$work/records.csv" | tac | awk -F, -v p="$part" -v r="$reading" '{ print $p, $r + 0 }' \
   >"$work/stored.txt"
 for i in $(seq 0 $((count - 1))); do
   read -r _ value <<<"${readings[$i]}"
-  echo "P$((i + 1)) $value"
+  echo "P$((i + 1)) $(number "$value")"
 done >"$work/expected.txt"
 diff "$work/expected.txt" "$work/stored.txt" >"$work/difference.log" ||
   fail "the records after the kill are not the first $count readings typed"
