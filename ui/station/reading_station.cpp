@@ -112,6 +112,10 @@ void ReadingStation::MakeInputs(QVBoxLayout& rows) {
   reading_ = new QLineEdit(this);
   addRow(reading_, "reading");
   rows.addLayout(form);
+  // Room for a serial or a reading of a dozen and more characters.
+  for (QLineEdit* edit : {part_, lot_, inspector_, reading_}) {
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 18);
+  }
 
   lot_->setText(settings_.value(kLotKey).toString());
   inspector_->setText(settings_.value(kInspectorKey).toString());
