@@ -22,6 +22,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QVBoxLayout>
 #include <exception>
@@ -104,6 +105,9 @@ void SheetWindow::showEvent(QShowEvent* event) {
   // style has given every part its size.
   if (!sized_) {
     sized_ = true;
+    // The readings area below the results lays its parts out late; the
+    // size asked for is the one of every part laid out.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     resize(sizeHint());
   }
   QMainWindow::showEvent(event);
@@ -116,6 +120,10 @@ QSize SheetWindow::sizeHint() const {
   wanted.rheight() += menuBar()->sizeHint().height();
   // The title bar and the panel take part of the screen's free area.
   const QSize room = screen()->availableGeometry().size() * 0.92;
+  // A sheet taller than the room scrolls, and its scroll bar takes width.
+  if (wanted.height() > room.height()) {
+    wanted.rwidth() += scroll->verticalScrollBar()->sizeHint().width();
+  }
   return wanted.boundedTo(room);
 }
 

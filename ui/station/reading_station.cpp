@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
 #include <QTableView>
@@ -152,7 +154,6 @@ void ReadingStation::MakeVerdict(QVBoxLayout& rows) {
   details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // The sentence of a long failure wraps rather than widening the window.
   details_->setMinimumWidth(details_->fontMetrics().averageCharWidth() * 30);
-  details_->setMaximumWidth(details_->fontMetrics().averageCharWidth() * 48);
   rows.addWidget(details_);
 }
 
@@ -170,18 +171,10 @@ void ReadingStation::MakeRecords(QVBoxLayout& rows) {
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setAlternatingRowColors(true);
   table_->verticalHeader()->hide();
-  // Widths fixed from the font, not measured over the rows: a list of
-  // thousands of records costs nothing to lay out.
+  // Widths fixed from the font and the headers (FitColumns), not measured
+  // over the rows: a list of thousands of records costs nothing to lay out.
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   table_->horizontalHeader()->setStretchLastSection(true);
-  const QFontMetrics metrics(table_->font());
-  const int digits = metrics.horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 16;
-  table_->setColumnWidth(static_cast<int>(StationWords::Column::Part), digits * 2 / 3);
-  table_->setColumnWidth(static_cast<int>(StationWords::Column::Lot), digits / 2);
-  table_->setColumnWidth(static_cast<int>(StationWords::Column::Time), digits);
-  table_->setColumnWidth(static_cast<int>(StationWords::Column::Reading), digits * 2 / 3);
-  table_->setColumnWidth(static_cast<int>(StationWords::Column::ActualThickness), digits * 3 / 4);
-  table_->setMinimumWidth(digits * 4);
   table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * 9);
   list->addWidget(table_, 1);
   connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -218,6 +211,51 @@ void ReadingStation::Retranslate() {
   correct_->setText(StationWords::RecordCorrection());
   verdict_->setAccessibleName(StationWords::VerdictCaption());
   emit model_->headerDataChanged(Qt::Horizontal, 0, StationWords::kColumnCount - 1);
+  FitColumns();
+}
+
+// Each column as wide as its header or its widest likely text, whichever
+// is wider; the list is as wide as its columns.
+void ReadingStation::FitColumns() {
+  const QFontMetrics metrics(table_->font());
+  const QFontMetrics headerMetrics(table_->horizontalHeader()->font());
+  const std::array<QString, StationWords::kColumnCount> samples = {
+      QStringLiteral("0000-0000"),
+      QStringLiteral("L-0000"),
+      QStringLiteral("0000-00-00 00:00:00"),
+      QStringLiteral("000.0000"),
+      QStringLiteral("000.0000"),
+      StationWords::VerdictSymbol(Verdict::Reject) + QStringLiteral(" ") +
+          StationWords::VerdictWord(Verdict::Rework)};
+  const int padding = metrics.averageCharWidth() * 3;
+  int total = 0;
+  for (int column = 0; column < StationWords::kColumnCount; ++column) {
+    const QString header = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    const int width = std::max(metrics.horizontalAdvance(samples[static_cast<std::size_t>(column)]),
+                               headerMetrics.horizontalAdvance(header)) +
+                      padding;
+    table_->setColumnWidth(column, width);
+    total += width;
+  }
+  table_->setMinimumWidth(total + table_->verticalScrollBar()->sizeHint().width() +
+                          2 * table_->frameWidth());
+}
+
+// The verdict is seen where the window scrolls: it comes into view, at
+// the size its new text is laid out at (each level of layouts asks the one
+// above it in an event of its own).
+void ReadingStation::BringVerdictIntoView() {
+  constexpr int kLayoutLevels = 6;
+  for (int level = 0; level < kLayoutLevels; ++level) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  }
+  for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+    if (auto* area = qobject_cast<QScrollArea*>(ancestor)) {
+      area->ensureWidgetVisible(verdict_);
+      area->ensureWidgetVisible(details_);
+      return;
+    }
+  }
 }
 
 void ReadingStation::SetGear(const StationGear& gear) {
@@ -383,6 +421,7 @@ void ReadingStation::Announce() {
   verdict_->setAccessibleName(StationWords::VerdictCaption() + QStringLiteral(": ") + said);
   QAccessibleEvent event(verdict_, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
+  BringVerdictIntoView();
 }
 
 void ReadingStation::RememberLabels() {

@@ -103,6 +103,8 @@ class ReadingStation : public QWidget {
   void ShowVerdict(const JudgedReading& judged, qint64 number, const QString& part);
   void ShowRefusal(const QString& sentence);
   void Announce();
+  void BringVerdictIntoView();
+  void FitColumns();
   void RememberLabels();
   void ChosenRowChanged();
 

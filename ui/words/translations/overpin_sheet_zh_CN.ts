@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>No allowances: no verdict.</source>
-        <translation></translation>
+        <translation>未给齿厚偏差：无判定。</translation>
     </message>
     <message>
         <source>Within the limits: no correction.</source>
@@ -578,7 +578,7 @@
     </message>
     <message>
         <source>Actual thickness (%1)</source>
-        <translation></translation>
+        <translation>实际齿厚（%1）</translation>
     </message>
     <message>
         <source>Record a correction</source>
