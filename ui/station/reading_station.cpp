@@ -296,14 +296,14 @@ void ReadingStation::ListRecords() {
     }
   }
   table_->clearSelection();
+  // The chart's readings in time order, made once per listing: an edit of
+  // the gear's limits hands them on without going through the records.
+  readings_ = records::CapabilityReadingsOf({current.rbegin(), current.rend()});
   model_->SetRecords(std::move(current));
   EmitReadings();
 }
 
-void ReadingStation::EmitReadings() {
-  std::vector<records::Record> timeOrder(model_->Records().rbegin(), model_->Records().rend());
-  emit readingsChanged(records::CapabilityReadingsOf(timeOrder), gear_.limits);
-}
+void ReadingStation::EmitReadings() { emit readingsChanged(readings_, gear_.limits); }
 
 void ReadingStation::PartEntered() {
   if (reading_->text().trimmed().isEmpty()) {

@@ -114,6 +114,7 @@ class ReadingStation : public QWidget {
   bool listed_ = false;
   QTimer relistTimer_;
   std::optional<records::RecordStore> store_;
+  std::vector<CapabilityReading> readings_;  // the listed records', oldest first
 
   QGroupBox* box_ = nullptr;
   QComboBox* method_ = nullptr;
