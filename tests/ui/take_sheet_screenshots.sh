@@ -36,13 +36,17 @@ openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
 wait_for 20 wm_is_up || fail "openbox did not start"
 
-shoot() {  # language setting, scale, picture
-  mkdir -p "$work/home-$3"
-  env -u LC_ALL -u LANGUAGE HOME="$work/home-$3" LANG="$1" QT_SCALE_FACTOR="$2" \
-    QT_QPA_PLATFORM=xcb "$program" "$work/gear.json" &
+# language setting, scale, picture, and optionally the gear file and what
+# to do with the window before the picture.
+shoot() {
+  local home="$work/home-$3"
+  mkdir -p "$home"
+  env -u LC_ALL -u LANGUAGE -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" LANG="$1" \
+    QT_SCALE_FACTOR="$2" QT_QPA_PLATFORM=xcb "$program" "${4:-$work/gear.json}" &
   program_pid=$!
   wait_for 30 has_client || fail "no window for $3"
   sleep 1
+  [ -z "${5:-}" ] || "$5"
   import -window "$(clients | head -n 1)" "$out/$3"
   kill "$program_pid"
   wait "$program_pid" || true
@@ -74,16 +78,8 @@ seed() {  # home
     --gear-name ZG-24-3-04 >/dev/null
 }
 
-shoot_station() {  # language setting, scale, picture
-  local home="$work/home-$3"
-  mkdir -p "$home"
-  (unset LC_ALL LANGUAGE XDG_DATA_HOME XDG_CONFIG_HOME && LANG=C.UTF-8 seed "$home")
-  env -u LC_ALL -u LANGUAGE -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" LANG="$1" \
-    QT_SCALE_FACTOR="$2" QT_QPA_PLATFORM=xcb "$program" "$work/station.json" &
-  program_pid=$!
-  wait_for 30 has_client || fail "no window for $3"
-  sleep 1
-  # Span, lot L-1216, part Z-11, a reading of thick teeth.
+# Span, lot L-1216, part Z-11, a reading of thick teeth.
+type_a_reading() {
   xdotool key alt+m Home Down alt+l
   xdotool type --delay 30 "L-1216"
   xdotool key Return
@@ -92,11 +88,12 @@ shoot_station() {  # language setting, scale, picture
   xdotool type --delay 30 "32.79"
   xdotool key Return
   sleep 1
-  import -window "$(clients | head -n 1)" "$out/$3"
-  kill "$program_pid"
-  wait "$program_pid" || true
-  program_pid=
-  wait_for 10 has_no_client || fail "the window for $3 stayed"
+}
+
+shoot_station() {  # language setting, scale, picture
+  mkdir -p "$work/home-$3"
+  (unset LC_ALL LANGUAGE XDG_DATA_HOME XDG_CONFIG_HOME && LANG=C.UTF-8 seed "$work/home-$3")
+  shoot "$1" "$2" "$3" "$work/station.json" type_a_reading
 }
 
 shoot_station C.UTF-8 1 station-zh.png
