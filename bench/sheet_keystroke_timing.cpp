@@ -6,10 +6,11 @@
 // readings, the ball and the drawing. Prints the median, the 90th
 // percentile and the largest time in milliseconds, by the clock and in CPU
 // time of the window's thread (which does all of the work, and which a
-// busy machine inflates less); the goal is below 5 ms. It runs twice: with
-// no records, and with 1,000 records of the gear listed in the readings
-// area below the results (kept in a scratch SQLite file), and prints the
-// ratio of the medians. Not a test: run it by hand, on an optimised build:
+// busy machine inflates less); the goal is below 5 ms. It runs three
+// times: with no records, with 1,000 records of the gear listed in the
+// readings area below the results (kept in a scratch SQLite file), and with
+// that area hidden, and prints the ratios of the medians. Not a test: run it by hand, on an
+// optimised build:
 //
 //   QT_QPA_PLATFORM=offscreen build/default/bench/overpin_sheet_keystroke_timing [COUNT]
 
@@ -106,14 +107,16 @@ bool StoreRecords(const QString& database) {
 
 // The keystrokes' median by the clock and in CPU time, or none when the
 // window did not take them.
+// With `hidden`, the readings area is hidden: what the window costs without it.
 std::optional<std::pair<double, double>> TimeKeystrokes(QSettings& settings,
                                                         const overpin::GearIdentity& identity,
-                                                        int count, int listed) {
+                                                        int count, int listed, bool hidden) {
   overpin::SheetWindow window(settings);
   window.resize(1400, 1300);
   window.show();
   window.SetTexts(HelicalGear());
   window.SetIdentity(identity);
+  window.Station().setHidden(hidden);
   QElapsedTimer waiting;
   waiting.start();
   while (window.Station().Records().rowCount() != listed && waiting.elapsed() < 10000) {
@@ -151,7 +154,7 @@ std::optional<std::pair<double, double>> TimeKeystrokes(QSettings& settings,
                  qPrintable(pin->text()));
     return std::nullopt;
   }
-  std::printf("%d records listed\n", listed);
+  std::printf("%d records listed%s\n", listed, hidden ? ", the readings area hidden" : "");
   const double clockMedian = Report("clock", times);
   const double cpuMedian = Report("cpu  ", cpuTimes);
   return std::pair(clockMedian, cpuMedian);
@@ -167,10 +170,13 @@ int main(int argc, char* argv[]) {
   const QString database = folder.filePath(QStringLiteral("records.sqlite"));
   settings.setValue(QStringLiteral("records/database"), database);
   if (!StoreRecords(database)) return 1;
-  const auto bare = TimeKeystrokes(settings, {}, count, 0);
-  const auto listed = TimeKeystrokes(settings, {kGearName, {}}, count, kListedRecords);
-  if (!bare || !listed) return 1;
+  const auto bare = TimeKeystrokes(settings, {}, count, 0, false);
+  const auto listed = TimeKeystrokes(settings, {kGearName, {}}, count, kListedRecords, false);
+  const auto hidden = TimeKeystrokes(settings, {kGearName, {}}, count, kListedRecords, true);
+  if (!bare || !listed || !hidden) return 1;
   std::printf("median with %d records listed / with none: clock %.2f, cpu %.2f\n", kListedRecords,
               listed->first / bare->first, listed->second / bare->second);
+  std::printf("median with the readings area shown / hidden: clock %.2f, cpu %.2f\n",
+              listed->first / hidden->first, listed->second / hidden->second);
   return 0;
 }
