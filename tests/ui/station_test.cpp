@@ -174,6 +174,7 @@ class StationTest : public QObject {
     QFETCH(QString, verdict);
     QFETCH(QString, details);
     auto window = MakeWindow();
+    QSignalSpy recorded(&window->Station(), &ReadingStation::readingRecorded);
     Edit(*window, "lot")->setText(Text("L-9"));
     Enter(*window, method, Text("A-17"), reading);
 
@@ -188,6 +189,9 @@ class StationTest : public QObject {
     QCOMPARE(QString::fromStdString(stored[0].readingText), reading);
     QCOMPARE(QString::fromStdString(std::string(records::VerdictKey(*stored[0].verdict))), verdict);
     QVERIFY(QString::fromStdString(stored[0].gearTexts).contains(Text("\"drawing_number\"")));
+    // The report hears of the reading as it was stored.
+    QCOMPARE(recorded.size(), 1);
+    QCOMPARE(recorded.at(0).at(0).value<records::Record>().number, stored[0].number);
 
     // Ready for the next part.
     QVERIFY(Edit(*window, "reading")->text().isEmpty());

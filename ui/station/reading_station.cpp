@@ -373,18 +373,18 @@ bool ReadingStation::JudgeAndStore(ReadingMethod method, const QString& readingT
   labels.gearName = gearName.toStdString();
   labels.gearLabels = {{"drawing_number", Utf8(gear_.identity.drawingNumber)},
                        {"part_name", Utf8(gear_.identity.partName)}};
-  const records::Record record = records::RecordOfJudgedReading(labels, gear_.texts, method, typed,
-                                                                judged, gear_.decimalSeparator);
-  std::int64_t number = 0;
+  records::Record record = records::RecordOfJudgedReading(labels, gear_.texts, method, typed,
+                                                          judged, gear_.decimalSeparator);
   try {
-    number = Store().Add(record);
+    record.number = Store().Add(record);
   } catch (const records::RecordsFailure& failure) {
     if (LosesTheStore(failure.Kind())) store_.reset();
     ShowRefusal(StationWords::RecordsFailureText(failure));
     return false;
   }
-  ShowVerdict(judged, number, QString::fromStdString(part));
+  ShowVerdict(judged, record.number, QString::fromStdString(part));
   ListRecords();
+  emit readingRecorded(record);
   return true;
 }
 

@@ -86,6 +86,9 @@ class ReadingStation : public QWidget {
   // whenever either changes: what the control chart draws.
   void readingsChanged(std::vector<CapabilityReading> readings,
                        std::optional<ThicknessLimits> limits);
+  // A reading was judged and its record committed (with its number): what
+  // the inspection report says of the last reading.
+  void readingRecorded(const records::Record& record);
 
  private:
   void MakeInputs(QVBoxLayout& rows);
