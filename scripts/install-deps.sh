@@ -14,6 +14,8 @@ packages=(
   xvfb xauth x11-utils xclip openbox imagemagick poppler-utils
   g++-mingw-w64-x86-64-posix googletest wine wine64 nsis xdotool
   fonts-wine tcl xz-utils
+  # The readings area's kill test checks the records file with SQLite's own tool.
+  sqlite3
 )
 
 missing=()

@@ -222,7 +222,7 @@ std::optional<records::Record> RecordOfRow(const std::vector<std::string>& row,
     return std::nullopt;
   }
   return RecordOfReading(options, InspectionTextsOf(row, columns), *ReadingOfRow(row, readings),
-                         inspected->inspection, *inspected->judged, format.decimalSeparator);
+                         *inspected->judged, format.decimalSeparator);
 }
 
 // Every row has as many cells as the header, or the sheet is not a table.

@@ -4,6 +4,7 @@
 #include "cli/recording.h"
 #include "cli/records_session.h"
 #include "records/gear_json.h"
+#include "records/reading_record.h"
 #include "records/records_failure.h"
 
 namespace overpin::cli {
@@ -24,17 +25,6 @@ std::optional<ThicknessLimits> RecordThicknessLimits(const Record& record) {
   }
 }
 
-std::vector<CapabilityReading> CapabilityReadingsOf(const std::vector<Record>& records) {
-  std::vector<CapabilityReading> readings;
-  for (const Record& record : records) {
-    if (!record.actualToothThickness) continue;
-    std::optional<Verdict> verdict;
-    if (record.verdict) verdict = VerdictOfKey(records::VerdictKey(*record.verdict));
-    readings.push_back({*record.actualToothThickness, verdict});
-  }
-  return readings;
-}
-
 int PrintCapability(const CommandLine& commandLine, char32_t decimalSeparator, std::ostream& output,
                     std::ostream& errors) {
   const RecordOptions& options = commandLine.records;
@@ -53,7 +43,7 @@ int PrintCapability(const CommandLine& commandLine, char32_t decimalSeparator, s
     // The records of one gear name carry one drawing: the newest one's.
     const std::optional<ThicknessLimits> limits =
         judged.empty() ? std::nullopt : RecordThicknessLimits(judged.back());
-    output << CapabilityReport(ComputeCapability(CapabilityReadingsOf(judged), limits),
+    output << CapabilityReport(ComputeCapability(records::CapabilityReadingsOf(judged), limits),
                                decimalSeparator);
     return 0;
   } catch (const CapabilityFailure& failure) {

@@ -6,6 +6,7 @@
 #include "cli/batch.h"
 #include "cli/recording.h"
 #include "cli/records_session.h"
+#include "records/reading_record.h"
 #include "records/records_failure.h"
 
 namespace overpin::cli {
@@ -85,7 +86,7 @@ int WriteLotReport(const CommandLine& commandLine, char32_t decimalSeparator,
            << NamesText(gears) << "); choose one with --gear-name\n";
     return kUsageError;
   }
-  request.readings = CapabilityReadingsOf(request.records);
+  request.readings = records::CapabilityReadingsOf(request.records);
   request.limits = NewestJudgedLimits(request.records);
   std::string error;
   if (writer(request, error)) return 0;

@@ -104,7 +104,7 @@ int RunInspection(const CommandLine& commandLine, char32_t separator,
       const int stored =
           StoreRecord(commandLine.records,
                       RecordOfReading(commandLine.records, commandLine.gear, *commandLine.reading,
-                                      result, *inspected.judged, separator),
+                                      *inspected.judged, separator),
                       output, errors);
       if (stored != kSuccess) return stored;
     }

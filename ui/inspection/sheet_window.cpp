@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QVBoxLayout>
 #include <exception>
@@ -27,8 +28,10 @@
 #include <utility>
 
 #include "cli/readings_text.h"
+#include "control_chart.h"
 #include "gear_inspection.h"
 #include "preferences_dialog.h"
+#include "reading_station.h"
 #include "regional/regional_separator.h"
 #include "results_panel.h"
 #include "setup_drawing.h"
@@ -73,13 +76,16 @@ SheetWindow::SheetWindow(QSettings& settings, QWidget* parent)
   // The first field, not the scrolling frame, has the focus at the start.
   scroll->setFocusPolicy(Qt::NoFocus);
   auto* central = new QWidget(scroll);
-  auto* columns = new QHBoxLayout(central);
+  auto* rows = new QVBoxLayout(central);
+  auto* columns = new QHBoxLayout;
+  rows->addLayout(columns);
   form_ = new SheetForm(decimalSeparator_, central);
   connect(form_, &SheetForm::Edited, this, &SheetWindow::TextEdited);
   connect(form_, &SheetForm::TextsReplaced, this, &SheetWindow::TextsReplaced);
   connect(form_, &SheetForm::IdentityEdited, this, &SheetWindow::IdentityEdited);
   columns->addWidget(form_, 0, Qt::AlignTop);
   columns->addWidget(MakeResults(), 1);
+  rows->addWidget(MakeStation(settings), 1);
   scroll->setWidget(central);
   setCentralWidget(scroll);
   connect(&document_, &SheetDocument::CurrentFileChanged, this, &SheetWindow::RetranslateCaptions);
@@ -95,6 +101,9 @@ void SheetWindow::showEvent(QShowEvent* event) {
   // style has given every part its size.
   if (!sized_) {
     sized_ = true;
+    // The readings area below the results lays its parts out late; the
+    // size asked for is the one of every part laid out.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     resize(sizeHint());
   }
   QMainWindow::showEvent(event);
@@ -107,6 +116,10 @@ QSize SheetWindow::sizeHint() const {
   wanted.rheight() += menuBar()->sizeHint().height();
   // The title bar and the panel take part of the screen's free area.
   const QSize room = screen()->availableGeometry().size() * 0.92;
+  // A sheet taller than the room scrolls, and its scroll bar takes width.
+  if (wanted.height() > room.height()) {
+    wanted.rwidth() += scroll->verticalScrollBar()->sizeHint().width();
+  }
   return wanted.boundedTo(room);
 }
 
@@ -121,6 +134,24 @@ QWidget* SheetWindow::MakeResults() {
   drawing_ = new SetupDrawingWidget(column);
   rows->addWidget(drawing_, 1);
   return column;
+}
+
+// The readings area below, with the control chart of the gear's records in
+// its place, the Preferences' database and the report's last reading.
+QWidget* SheetWindow::MakeStation(QSettings& settings) {
+  station_ = new ReadingStation(settings, this);
+  auto* chart = new ControlChartWidget(station_);
+  chart->SetDecimalSeparator(decimalSeparator_);
+  station_->PlaceChart(chart);
+  connect(station_, &ReadingStation::readingsChanged, chart, &ControlChartWidget::SetReadings);
+  connect(station_, &ReadingStation::readingRecorded, this,
+          [this](const records::Record& record, const JudgedReading& judged) {
+            SetReportReading(ReportReading{judged, record.readingValue,
+                                           QString::fromStdString(record.partId),
+                                           QString::fromStdString(record.inspector)});
+          });
+  connect(this, &SheetWindow::DatabaseChanged, station_, &ReadingStation::SetDatabase);
+  return station_;
 }
 
 void SheetWindow::MakeMenu() {
@@ -177,6 +208,7 @@ void SheetWindow::ShowPreferences() {
 
 void SheetWindow::RetranslateCaptions() {
   form_->Retranslate();
+  station_->Retranslate();
   results_->Retranslate(form_->InInches());
   ShowTitle();
 }
@@ -216,6 +248,7 @@ void SheetWindow::SetIdentity(const GearIdentity& identity) {
   form_->SetIdentity(identity);
   reportReading_.reset();
   ShowTitle();
+  UpdateStation(Texts());
   emit IdentityChanged();
 }
 
@@ -239,6 +272,7 @@ void SheetWindow::IdentityEdited() {
   document_.Edited();
   reportReading_.reset();
   ShowTitle();
+  UpdateStation(Texts());
   emit IdentityChanged();
 }
 
@@ -252,6 +286,7 @@ void SheetWindow::Recompute() {
     MarkRefusedInput(result);
     result_ = result;
     drawing_->ShowResult(&*result_, decimalSeparator_);
+    UpdateStation(texts);
     return;
   } catch (const InspectionFailure& failure) {
     ShowFailure(texts, failure);
@@ -263,6 +298,15 @@ void SheetWindow::Recompute() {
   }
   result_.reset();
   drawing_->ShowResult(nullptr, decimalSeparator_);
+  UpdateStation(texts);
+}
+
+// The readings area judges against the gear as the window shows it.
+void SheetWindow::UpdateStation(const GearTexts& texts) {
+  std::optional<ThicknessLimits> limits;
+  if (result_) limits = ThicknessLimitsOf(*result_);
+  station_->SetGear(
+      {InspectionTextsOf(texts), decimalSeparator_, Identity(), form_->InInches(), limits});
 }
 
 // An input the library set aside while the rest stands (span teeth it

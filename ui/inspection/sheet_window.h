@@ -22,6 +22,7 @@ class QWidget;
 
 namespace overpin {
 
+class ReadingStation;
 class ResultsPanel;
 class SheetForm;
 class SetupDrawingWidget;
@@ -87,6 +88,9 @@ class SheetWindow : public QMainWindow {
   // when there are no readings.
   bool PrintReportOn(QPrinter& printer);
 
+  // The readings area below the results.
+  ReadingStation& Station() { return *station_; }
+
   // The file the texts were opened from or saved to last; empty if none.
   const QString& CurrentFile() const { return document_.CurrentFile(); }
 
@@ -109,6 +113,7 @@ class SheetWindow : public QMainWindow {
 
  private:
   QWidget* MakeResults();
+  QWidget* MakeStation(QSettings& settings);
   void MakeMenu();
   void RetranslateCaptions();
   void ShowTitle();
@@ -120,6 +125,7 @@ class SheetWindow : public QMainWindow {
   void Recompute();
   void ShowFailure(const GearTexts& texts, const InspectionFailure& failure);
   void MarkRefusedInput(const InspectionResult& result);
+  void UpdateStation(const GearTexts& texts);
 
   void CopyReadings();
   void ExportReport();
@@ -133,6 +139,7 @@ class SheetWindow : public QMainWindow {
   SheetForm* form_ = nullptr;
   ResultsPanel* results_ = nullptr;
   SetupDrawingWidget* drawing_ = nullptr;
+  ReadingStation* station_ = nullptr;
   std::optional<InspectionResult> result_;
   std::optional<ReportReading> reportReading_;
   QMenu* recentMenu_ = nullptr;

@@ -18,13 +18,12 @@ namespace overpin::cli {
 // The exit status when the records cannot be opened, read or written.
 inline constexpr int kRecordsFailed = 4;
 
-// The record of one judged reading of `gear`, as --record keeps it: the
-// options' texts, the gear's texts in their portable form, the pin, ball
-// or k the reading was taken over, the reading as typed and every judged
-// value. `inspection` is the judged reading's own (its pin and k).
+// The record of one judged reading of `gear`, as --record keeps it
+// (records::RecordOfJudgedReading) with the options' texts. Throws
+// UsageError for a --replaces that is no record number.
 records::Record RecordOfReading(const RecordOptions& options, const InspectionTexts& gear,
-                                const MeasuredReading& reading, const InspectionResult& inspection,
-                                const JudgedReading& judged, char32_t decimalSeparator);
+                                const MeasuredReading& reading, const JudgedReading& judged,
+                                char32_t decimalSeparator);
 
 // --replaces N as a record number; throws UsageError for anything else.
 std::optional<std::int64_t> ReplacedRecord(const std::string& text);
@@ -42,10 +41,6 @@ int ListRecords(const CommandLine& commandLine, char32_t decimalSeparator, std::
 // as "key: value" lines, then a "signal: ..." line per flagged reading.
 int PrintCapability(const CommandLine& commandLine, char32_t decimalSeparator, std::ostream& output,
                     std::ostream& errors);
-
-// The actual tooth thickness and verdict of each record that was judged,
-// in the records' order; the others are left out.
-std::vector<CapabilityReading> CapabilityReadingsOf(const std::vector<records::Record>& records);
 
 // The drawing's thickness limits, from a record's gear; absent without
 // allowances or when its gear does not inspect.

@@ -1,0 +1,49 @@
+#pragma once
+
+// The record of one judged reading, made the same way wherever a reading is
+// kept: by the command line's --record and --batch and by the window's
+// readings area.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/capability.h"
+#include "calc/inspection.h"
+#include "calc/reading.h"
+#include "records/gear_json.h"
+#include "records/record.h"
+
+namespace overpin::records {
+
+// What a record says beside the reading itself, as given (UTF-8); an empty
+// text is "not given".
+struct ReadingLabels {
+  std::optional<std::int64_t> replaces;  // the record this one corrects
+  std::string partId;
+  std::string lot;
+  std::string inspector;
+  std::string machine;
+  std::string note;
+  std::string gearName;  // a name or drawing number
+  // Texts the gear's JSON carries beside the calculation's fields, as a gear
+  // file holds them: {"drawing_number", "图 12-3"}, {"part_name", "..."}.
+  GearTextList gearLabels;
+};
+
+// The record of `judged`, a reading of `method` typed as `readingText` on
+// the gear of `gear` with `decimalSeparator`: the labels, the gear's texts
+// in their portable form, the pin, ball or k the reading was taken over
+// (from the judged reading's own inspection), the reading as typed and as a
+// number, and every judged value. The store sets the number, time, station
+// and program version.
+Record RecordOfJudgedReading(const ReadingLabels& labels, const InspectionTexts& gear,
+                             ReadingMethod method, const std::string& readingText,
+                             const JudgedReading& judged, char32_t decimalSeparator);
+
+// The actual tooth thicknesses and verdicts of `records` that have one, in
+// their order, as the capability figures and the control chart read them.
+std::vector<CapabilityReading> CapabilityReadingsOf(const std::vector<Record>& records);
+
+}  // namespace overpin::records

@@ -1,0 +1,95 @@
+#include "records/reading_record.h"
+
+#include "calc/inspection_fields.h"
+#include "calc/number_text.h"
+#include "calc/portable_text.h"
+#include "calc/result_precision.h"
+
+namespace overpin::records {
+namespace {
+
+GearTextList PortableGearTexts(const InspectionTexts& gear, const GearTextList& labels,
+                               char32_t separator) {
+  GearTextList texts;
+  for (const InspectionFieldInfo& info : kInspectionFields) {
+    const std::string& text = gear.*info.text;
+    if (text.empty()) continue;
+    texts.emplace_back(info.key, PortableFieldText(text, separator));
+  }
+  for (const auto& [key, text] : labels) {
+    if (!text.empty()) texts.emplace_back(key, text);
+  }
+  return texts;
+}
+
+// Part after part of one gear is recorded: its JSON is made once.
+const std::string& GearJsonOf(const InspectionTexts& gear, const GearTextList& labels,
+                              char32_t separator) {
+  thread_local GearTextList lastTexts;
+  thread_local std::string lastJson;
+  GearTextList texts = PortableGearTexts(gear, labels, separator);
+  if (lastJson.empty() || texts != lastTexts) {
+    lastJson = GearJson(texts);
+    lastTexts = std::move(texts);
+  }
+  return lastJson;
+}
+
+// What the reading was taken over, in the portable form: the pin or ball,
+// the number of teeth spanned, or the chordal height the caliper was set to.
+std::string MeasuredOver(ReadingMethod method, const InspectionResult& inspection) {
+  switch (method) {
+    case ReadingMethod::OverBalls:
+      return FormatWithPrecision(inspection.pinDiameter, ResultPrecision::AtLeastFourDecimals);
+    case ReadingMethod::Span:
+      return inspection.spanTeeth ? std::to_string(*inspection.spanTeeth) : std::string();
+    case ReadingMethod::Chordal:
+      return inspection.chordalHeight
+                 ? FormatWithPrecision(*inspection.chordalHeight, ResultPrecision::FourDecimals)
+                 : std::string();
+  }
+  return {};
+}
+
+}  // namespace
+
+Record RecordOfJudgedReading(const ReadingLabels& labels, const InspectionTexts& gear,
+                             ReadingMethod method, const std::string& readingText,
+                             const JudgedReading& judged, char32_t decimalSeparator) {
+  Record record;
+  record.replaces = labels.replaces;
+  record.partId = labels.partId;
+  record.lot = labels.lot;
+  record.inspector = labels.inspector;
+  record.machine = labels.machine;
+  record.note = labels.note;
+  record.gearName = labels.gearName;
+  record.gearTexts = GearJsonOf(gear, labels.gearLabels, decimalSeparator);
+  record.method = MethodFromKey(overpin::ReadingMethodKey(method)).value();
+  record.measuringElement = MeasuredOver(method, judged.inspection);
+  record.readingText = readingText;
+  record.readingValue = ParseRealText(readingText, decimalSeparator);
+  record.actualToothThickness = judged.actualToothThickness;
+  record.actualAllowance = judged.actualAllowance;
+  record.actualShift = judged.actualShift;
+  if (judged.verdict) record.verdict = VerdictFromKey(overpin::VerdictKey(*judged.verdict));
+  record.infeedCorrection = judged.infeedCorrection;
+  record.equivalentMeasurement = judged.equivalentMeasurement;
+  record.equivalentSpan = judged.equivalentSpan;
+  record.equivalentChordalThickness = judged.equivalentChordalThickness;
+  return record;
+}
+
+std::vector<CapabilityReading> CapabilityReadingsOf(const std::vector<Record>& records) {
+  std::vector<CapabilityReading> readings;
+  readings.reserve(records.size());
+  for (const Record& record : records) {
+    if (!record.actualToothThickness) continue;
+    std::optional<overpin::Verdict> verdict;
+    if (record.verdict) verdict = VerdictOfKey(records::VerdictKey(*record.verdict));
+    readings.push_back({*record.actualToothThickness, verdict});
+  }
+  return readings;
+}
+
+}  // namespace overpin::records

@@ -1,0 +1,370 @@
+// The readings area of the inspection window on the offscreen platform:
+// Enter judges, records and clears; the verdict in words for each outcome;
+// refused readings store nothing; a correction replaces; lot and inspector
+// outlive the window. Each test keeps its records in a file of its own.
+//
+// The gear of every test is z 20, m 2, alpha 20°, beta 0, x 0 with the
+// allowances -0.05 / -0.1, whose span is taken over k = 3 teeth. Its
+// expected values are worked out by hand, not by the library:
+//   s_n = pi m / 2 = 3.14159; limits s_n - 0.1 = 3.04159 and
+//   s_n - 0.05 = 3.09159, middle 3.06659.
+//   W = cos(alpha) ((k - 1) pi m + s + m z inv(alpha)), inv 20° = 0.0149044,
+//   so s = W / cos(alpha) - 4 pi - 40 inv(alpha) and the printed span limits
+//   are W(3.09159) = 15.2739 and W(3.04159) = 15.2269:
+//     W 15.25 -> s 3.06617, deviation -0.07543: accept
+//     W 15.30 -> s 3.11937, deviation -0.02222: rework, infeed
+//               (s - 3.06659) / (2 tan 20°) = 0.07251: "cut 0.0725 mm deeper"
+//     W 15.20 -> s 3.01296: reject
+//   Over the 3.5 pin, M = d_b / cos(phi) + D with inv(phi) = s/d + D/d_b -
+//   pi/z + inv(alpha), solved by bisection: M(3.04159) = 44.7029 and
+//   M(3.09159) = 44.8169; M 44.60 lies below, teeth too thin: reject.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gear_identity.h"
+#include "gear_texts.h"
+#include "reading_station.h"
+#include "records/record_store.h"
+#include "records_model.h"
+#include "sheet_application.h"
+#include "sheet_window.h"
+
+namespace overpin {
+namespace {
+
+QString Text(const char* text) { return QString::fromUtf8(text); }
+
+GearTexts SpurGear() {
+  GearTexts texts;
+  texts[GearField::Teeth] = Text("20");
+  texts[GearField::Module] = Text("2");
+  texts[GearField::PressureAngle] = Text("20");
+  texts[GearField::HelixAngle] = Text("0");
+  texts[GearField::Shift] = Text("0");
+  texts[GearField::PinDiameter] = Text("3.5");
+  texts[GearField::UpperAllowance] = Text("-0.05");
+  texts[GearField::LowerAllowance] = Text("-0.1");
+  return texts;
+}
+
+const GearIdentity kGear{Text("DWG-20-2"), Text("Spur 20")};
+
+// The method box's rows: over balls, span, chordal.
+constexpr int kOverBalls = 0;
+constexpr int kSpan = 1;
+
+}  // namespace
+
+class StationTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir_;
+  std::unique_ptr<QSettings> settings_;
+  int run_ = 0;  // each test, and each row of one, has files of its own
+  QString database_;
+
+  const QString& DatabasePath() const { return database_; }
+
+  std::unique_ptr<SheetWindow> MakeWindow(const GearIdentity& identity = kGear) {
+    auto window = std::make_unique<SheetWindow>(*settings_);
+    window->SetTexts(SpurGear());
+    window->SetIdentity(identity);
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get())) qWarning("the window did not become active");
+    // The list is read once the gear's name stops changing.
+    QTest::qWait(400);
+    return window;
+  }
+
+  std::vector<records::Record> Stored() const {
+    records::RecordStore store = records::RecordStore::Open(DatabasePath().toStdString());
+    return store.Current({kGear.drawingNumber.toStdString()}, records::RecordOrder::kTimeOrder);
+  }
+
+  static QLineEdit* Edit(const QWidget& window, const char* name) {
+    return window.findChild<QLineEdit*>(Text(name));
+  }
+  static QString Shown(const QWidget& window, const char* name) {
+    const auto* label = window.findChild<QLabel*>(Text(name));
+    return label ? label->text() : Text("<no label>");
+  }
+
+  static void Enter(QWidget& window, int method, const QString& part, const QString& reading) {
+    window.findChild<QComboBox*>(Text("method"))->setCurrentIndex(method);
+    QLineEdit* partEdit = Edit(window, "part");
+    partEdit->setFocus();
+    partEdit->selectAll();
+    QTest::keyClicks(partEdit, part);
+    QTest::keyClick(partEdit, Qt::Key_Return);
+    QLineEdit* readingEdit = Edit(window, "reading");
+    QTest::keyClicks(readingEdit, reading);
+    QTest::keyClick(readingEdit, Qt::Key_Return);
+  }
+
+ private slots:
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QLocale::setDefault(QLocale::c());
+    QVERIFY(dir_.isValid());
+  }
+
+  void init() {
+    const QString name = dir_.filePath(QString::number(++run_));
+    database_ = name + Text(".sqlite");
+    settings_ = std::make_unique<QSettings>(name + Text(".ini"), QSettings::IniFormat);
+    settings_->clear();
+    settings_->setValue(Text("records/database"), DatabasePath());
+  }
+
+  void cleanup() {
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(translator);
+      delete translator;
+    }
+  }
+
+  void enterJudgesRecordsAndClears_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("span within the limits") << kSpan << Text("15.25") << Text("accept")
+                                            << Text(
+                                                   "Actual tooth thickness 3.0662 mm\n"
+                                                   "Deviation -0.0754 mm\n"
+                                                   "Within the limits: no correction.");
+    QTest::newRow("span of thick teeth") << kSpan << Text("15.30") << Text("rework")
+                                         << Text(
+                                                "Actual tooth thickness 3.1194 mm\n"
+                                                "Deviation -0.0222 mm\n"
+                                                "Teeth too thick: cut 0.0725 mm deeper.");
+    QTest::newRow("span of thin teeth") << kSpan << Text("15.20") << Text("reject")
+                                        << Text(
+                                               "Actual tooth thickness 3.0130 mm\n"
+                                               "Deviation -0.1286 mm\n"
+                                               "Teeth too thin: the part cannot be reworked.");
+    QTest::newRow("over pins below the smallest")
+        << kOverBalls << Text("44.60") << Text("reject")
+        << Text("Teeth too thin: the part cannot be reworked.");
+  }
+
+  void enterJudgesRecordsAndClears() {
+    QFETCH(int, method);
+    QFETCH(QString, reading);
+    QFETCH(QString, verdict);
+    QFETCH(QString, details);
+    auto window = MakeWindow();
+    QSignalSpy recorded(&window->Station(), &ReadingStation::readingRecorded);
+    Edit(*window, "lot")->setText(Text("L-9"));
+    Enter(*window, method, Text("A-17"), reading);
+
+    QCOMPARE(Shown(*window, "verdict"), verdict);
+    QVERIFY2(Shown(*window, "verdict_details").endsWith(details),
+             qPrintable(Shown(*window, "verdict_details")));
+    QVERIFY(Shown(*window, "verdict_details").contains(Text("part A-17")));
+    const std::vector<records::Record> stored = Stored();
+    QCOMPARE(stored.size(), std::size_t{1});
+    QCOMPARE(stored[0].partId, std::string("A-17"));
+    QCOMPARE(stored[0].lot, std::string("L-9"));
+    QCOMPARE(QString::fromStdString(stored[0].readingText), reading);
+    QCOMPARE(QString::fromStdString(std::string(records::VerdictKey(*stored[0].verdict))), verdict);
+    QVERIFY(QString::fromStdString(stored[0].gearTexts).contains(Text("\"drawing_number\"")));
+    // The report hears of the reading as it was stored.
+    QCOMPARE(recorded.size(), 1);
+    QCOMPARE(recorded.at(0).at(0).value<records::Record>().number, stored[0].number);
+
+    // Ready for the next part.
+    QVERIFY(Edit(*window, "reading")->text().isEmpty());
+    QVERIFY(Edit(*window, "part")->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), Edit(*window, "part"));
+    QCOMPARE(Edit(*window, "lot")->text(), Text("L-9"));
+    const auto& model = window->Station().Records();
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.index(0, 0).data().toString(), Text("A-17"));
+    QCOMPARE(model.index(0, 3).data().toString(), reading);
+    QVERIFY(model.index(0, 5).data().toString().endsWith(verdict));
+  }
+
+  void partAfterPartKeepsTheNewestFirst() {
+    auto window = MakeWindow();
+    Enter(*window, kSpan, Text("P1"), Text("15.25"));
+    Enter(*window, kSpan, Text("P2"), Text("15.30"));
+    const auto& model = window->Station().Records();
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.index(0, 0).data().toString(), Text("P2"));
+    QCOMPARE(model.index(1, 0).data().toString(), Text("P1"));
+    // The stored UTC time is shown in local time.
+    QVERIFY(QDateTime::fromString(model.index(0, 2).data().toString(), Text("yyyy-MM-dd HH:mm:ss"))
+                .isValid());
+  }
+
+  void speaksTheVerdictInChinese() {
+    auto& application = *qobject_cast<QApplication*>(QCoreApplication::instance());
+    QVERIFY(InstallSheetTranslation(application, QLocale(Text("zh_CN"))));
+    auto window = MakeWindow();
+    Enter(*window, kSpan, Text("A-1"), Text("15.30"));
+    QCOMPARE(Shown(*window, "verdict"), Text("返修"));
+    QVERIFY2(Shown(*window, "verdict_details").contains(Text("再切深 0.0725 mm")),
+             qPrintable(Shown(*window, "verdict_details")));
+    Enter(*window, kSpan, Text("A-2"), Text("15.25"));
+    QCOMPARE(Shown(*window, "verdict"), Text("合格"));
+    Enter(*window, kSpan, Text("A-3"), Text("15.20"));
+    QCOMPARE(Shown(*window, "verdict"), Text("报废"));
+  }
+
+  void refusedReadingStoresNothing_data() {
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<QString>("teeth");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("no number") << Text("A-1") << Text("15.3x") << true << Text("20")
+                               << Text("The reading '15.3x' is not a number.");
+    // A span of no tooth: W = cos(alpha) (4 pi + 0 + 40 inv(alpha)) = 12.368747.
+    QTest::newRow("no tooth left")
+        << Text("A-1") << Text("12.0") << true << Text("20")
+        << Text(
+               "The reading leaves no tooth on the reference circle: it must be greater than "
+               "12.3687");
+    QTest::newRow("no part") << QString() << Text("15.25") << true << Text("20")
+                             << Text("Give the part ID first.");
+    QTest::newRow("no drawing number or part name")
+        << Text("A-1") << Text("15.25") << false << Text("20")
+        << Text("Give the drawing number (or the part name) first");
+    QTest::newRow("gear field wrong") << Text("A-1") << Text("15.25") << true << Text("2x")
+                                      << Text("The gear's inputs are incomplete or wrong");
+  }
+
+  void refusedReadingStoresNothing() {
+    QFETCH(QString, part);
+    QFETCH(QString, reading);
+    QFETCH(bool, named);
+    QFETCH(QString, teeth);
+    QFETCH(QString, why);
+    auto window = MakeWindow(named ? kGear : GearIdentity{});
+    GearTexts texts = SpurGear();
+    texts[GearField::Teeth] = teeth;
+    window->SetTexts(texts);
+    Enter(*window, kSpan, part, reading);
+
+    QCOMPARE(Shown(*window, "verdict"), Text("Not recorded"));
+    QVERIFY2(Shown(*window, "verdict_details").startsWith(why),
+             qPrintable(Shown(*window, "verdict_details")));
+    QCOMPARE(Edit(*window, "reading")->text(), reading);
+    QCOMPARE(Edit(*window, "part")->text(), part);
+    QVERIFY(Stored().empty());
+    QCOMPARE(window->Station().Records().rowCount(), 0);
+  }
+
+  // A database in a "folder" that is a file cannot be made.
+  void databaseFailureIsSaidWhereTheVerdictStands() {
+    QFile blocker(dir_.filePath(Text("a-file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto window = MakeWindow();
+    window->Station().SetDatabase(blocker.fileName() + Text("/records.sqlite"));
+    Enter(*window, kSpan, Text("A-1"), Text("15.25"));
+    QCOMPARE(Shown(*window, "verdict"), Text("Not recorded"));
+    QVERIFY2(Shown(*window, "verdict_details").contains(Text("cannot be opened")),
+             qPrintable(Shown(*window, "verdict_details")));
+    QCOMPARE(Edit(*window, "reading")->text(), Text("15.25"));
+    QCOMPARE(Edit(*window, "part")->text(), Text("A-1"));
+  }
+
+  void correctionReplacesTheChosenRecord() {
+    auto window = MakeWindow();
+    Enter(*window, kSpan, Text("P1"), Text("15.30"));
+    Enter(*window, kSpan, Text("P2"), Text("15.25"));
+    auto* table = window->findChild<QTableView*>(Text("records"));
+    table->selectRow(1);  // P1, the older one
+    QTimer::singleShot(0, [] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      dialog->findChild<QLineEdit*>(Text("correction_reading"))->setText(Text("15.26"));
+      dialog->findChild<QLineEdit*>(Text("correction_note"))->setText(Text("re-measured"));
+      dialog->accept();
+    });
+    window->findChild<QPushButton*>(Text("record_correction"))->click();
+
+    QCOMPARE(Shown(*window, "verdict"), Text("accept"));
+    const std::vector<records::Record> stored = Stored();
+    QCOMPARE(stored.size(), std::size_t{2});
+    QCOMPARE(stored[0].partId, std::string("P2"));
+    QCOMPARE(stored[1].partId, std::string("P1"));
+    QCOMPARE(stored[1].readingText, std::string("15.26"));
+    QCOMPARE(stored[1].note, std::string("re-measured"));
+    QVERIFY(stored[1].replaces.has_value());
+    const auto& model = window->Station().Records();
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.index(0, 0).data().toString(), Text("P1"));
+    QCOMPARE(model.index(0, 3).data().toString(), Text("15.26"));
+  }
+
+  void handsTheChartTheReadingsInTimeOrder() {
+    auto window = MakeWindow();
+    QSignalSpy spy(&window->Station(), &ReadingStation::readingsChanged);
+    Enter(*window, kSpan, Text("P1"), Text("15.25"));
+    Enter(*window, kSpan, Text("P2"), Text("15.30"));
+    QVERIFY(!spy.isEmpty());
+    const auto readings = spy.last().at(0).value<std::vector<CapabilityReading>>();
+    const auto limits = spy.last().at(1).value<std::optional<ThicknessLimits>>();
+    QCOMPARE(readings.size(), std::size_t{2});
+    QCOMPARE(readings[0].verdict, std::optional<Verdict>(Verdict::Accept));
+    QCOMPARE(readings[1].verdict, std::optional<Verdict>(Verdict::Rework));
+    QVERIFY(readings[0].toothThickness < readings[1].toothThickness);
+    QVERIFY(limits.has_value());
+    QCOMPARE(qRound(limits->lower * 1e4), 30416);
+    QCOMPARE(qRound(limits->upper * 1e4), 30916);
+  }
+
+  void lotAndInspectorOutliveTheWindow() {
+    {
+      auto window = MakeWindow();
+      Edit(*window, "lot")->setText(Text("批次 7"));
+      Edit(*window, "inspector")->setText(Text("王工"));
+      window->findChild<QComboBox*>(Text("method"))->setCurrentIndex(kSpan);
+      Enter(*window, kSpan, Text("A-1"), Text("15.25"));
+    }
+    settings_->sync();
+    QSettings again(settings_->fileName(), QSettings::IniFormat);
+    SheetWindow window(again);
+    QCOMPARE(Edit(window, "lot")->text(), Text("批次 7"));
+    QCOMPARE(Edit(window, "inspector")->text(), Text("王工"));
+    QCOMPARE(window.findChild<QComboBox*>(Text("method"))->currentIndex(), kSpan);
+  }
+
+  void namesEveryInputForScreenReaders() {
+    auto window = MakeWindow();
+    for (const char* name : {"method", "part", "lot", "inspector", "reading", "records"}) {
+      const auto* widget = window->findChild<QWidget*>(Text(name));
+      QVERIFY2(widget && !widget->accessibleName().isEmpty(), name);
+    }
+    Enter(*window, kSpan, Text("A-1"), Text("15.25"));
+    QVERIFY(window->findChild<QLabel*>(Text("verdict"))->accessibleName().contains(Text("accept")));
+  }
+};
+
+}  // namespace overpin
+
+QTEST_MAIN(overpin::StationTest)
+#include "station_test.moc"

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "calc/inspection.h"
+#include "calc/reading.h"
+#include "gear_identity.h"
+#include "records/record.h"
+#include "records/record_store.h"
+
+#include "calc/capability.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSettings;
+class QTableView;
+class QVBoxLayout;
+
+namespace overpin {
+
+class RecordsModel;
+
+// The window's current gear as the readings area judges against it.
+struct StationGear {
+  InspectionTexts texts;  // UTF-8, as typed
+  char32_t decimalSeparator = U'.';
+  GearIdentity identity;
+  bool inches = false;  // the unit of its lengths
+  // The thickness limits of its inspection; absent without allowances or
+  // while the gear's inputs fail.
+  std::optional<ThicknessLimits> limits;
+};
+
+// The readings area: method, part, lot, inspector and the reading; Enter
+// judges the reading against the window's gear, records it and shows the
+// verdict; the gear's records newest first, with corrections.
+//
+// Enter in `reading` (or in `part` with a reading typed; in `part` alone it
+// moves to `reading`) judges, stores the record (RecordStore::Add, which
+// returns once committed) and only then shows the verdict and the record,
+// clears reading and part and puts the focus on `part`: a part ID and a
+// gauge's reading, each ending in Enter, record one part after another.
+// A reading that cannot be judged or stored is explained where the verdict
+// stands; nothing is stored and the typed texts stay.
+//
+// Lot, inspector and method are remembered in the window's settings; the
+// database is the setting "records/database" ("" the station's own file),
+// opened when first needed and kept open.
+class ReadingStation : public QWidget {
+  Q_OBJECT
+
+ public:
+  ReadingStation(QSettings& settings, QWidget* parent = nullptr);
+  ~ReadingStation() override;
+
+  // Called whenever the window's gear changes; the records are listed
+  // again only when the name they are kept under changes.
+  void SetGear(const StationGear& gear);
+
+  // Puts the chart into the place left for it beside the records.
+  void PlaceChart(QWidget* chart);
+
+  void Retranslate();
+
+  const RecordsModel& Records() const { return *model_; }
+
+ public slots:
+  // Keeps the records in `location` from now on (as Preferences keep it in
+  // the settings), closing the open database and listing again.
+  void SetDatabase(const QString& location);
+
+ signals:
+  // The gear's current readings in time order with its thickness limits,
+  // whenever either changes: what the control chart draws.
+  void readingsChanged(std::vector<CapabilityReading> readings,
+                       std::optional<ThicknessLimits> limits);
+  // A reading was judged and its record committed (with its number): what
+  // the inspection report says of the last reading.
+  void readingRecorded(const records::Record& record, const JudgedReading& judged);
+
+ private:
+  void MakeInputs(QVBoxLayout& rows);
+  void MakeVerdict(QVBoxLayout& rows);
+  void MakeRecords(QVBoxLayout& rows);
+  void PartEntered();
+  void RecordReading();
+  void RecordCorrection();
+  // Judges and stores; true once the record is committed and shown.
+  bool JudgeAndStore(ReadingMethod method, const QString& readingText,
+                     const records::Record* replaced, const QString& note);
+  records::RecordStore& Store();
+  void ListRecords();
+  void EmitReadings();
+  void ShowVerdict(const JudgedReading& judged, qint64 number, const QString& part);
+  void ShowRefusal(const QString& sentence);
+  void Announce();
+  void BringVerdictIntoView();
+  void FitColumns();
+  void RememberLabels();
+  void ChosenRowChanged();
+
+  QSettings& settings_;
+  QString location_;  // the records database, as records_location.h reads it
+  StationGear gear_;
+  QString listedName_;  // the gear name the list shows
+  bool listed_ = false;
+  QTimer relistTimer_;
+  std::optional<records::RecordStore> store_;
+  std::vector<CapabilityReading> readings_;  // the listed records', oldest first
+
+  QGroupBox* box_ = nullptr;
+  QComboBox* method_ = nullptr;
+  QLineEdit* part_ = nullptr;
+  QLineEdit* lot_ = nullptr;
+  QLineEdit* inspector_ = nullptr;
+  QLineEdit* reading_ = nullptr;
+  std::vector<QLabel*> captions_;
+  QLabel* symbol_ = nullptr;
+  QLabel* verdict_ = nullptr;
+  QLabel* details_ = nullptr;
+  QLabel* recordsCaption_ = nullptr;
+  QTableView* table_ = nullptr;
+  RecordsModel* model_ = nullptr;
+  QPushButton* correct_ = nullptr;
+  QVBoxLayout* chartPlace_ = nullptr;
+};
+
+}  // namespace overpin

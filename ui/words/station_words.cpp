@@ -1,0 +1,171 @@
+#include "station_words.h"
+
+#include "calc/result_precision.h"
+#include "number_strings.h"
+
+namespace overpin {
+
+QString StationWords::MethodName(ReadingMethod method) {
+  switch (method) {
+    case ReadingMethod::OverBalls:
+      return tr("Over balls or pins M");
+    case ReadingMethod::Span:
+      return tr("Span Wk");
+    case ReadingMethod::Chordal:
+      return tr("Chordal tooth thickness");
+  }
+  return {};
+}
+
+QString StationWords::VerdictWord(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::Accept:
+      return tr("accept");
+    case Verdict::Rework:
+      return tr("rework");
+    case Verdict::Reject:
+      return tr("reject");
+  }
+  return {};
+}
+
+QString StationWords::VerdictSymbol(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::Accept:
+      return QStringLiteral("\u2713");
+    case Verdict::Rework:
+      return QStringLiteral("\u21bb");
+    case Verdict::Reject:
+      return QStringLiteral("\u2717");
+  }
+  return {};
+}
+
+QString StationWords::Length(double value, char32_t decimalSeparator, bool inches) {
+  return ResultString(value, ResultPrecision::FourDecimals, decimalSeparator) + QLatin1Char(' ') +
+         (inches ? tr("in") : tr("mm"));
+}
+
+QString StationWords::CorrectionText(const JudgedReading& judged, char32_t decimalSeparator,
+                                     bool inches) {
+  if (!judged.verdict) return tr("No allowances: no verdict.");
+  switch (*judged.verdict) {
+    case Verdict::Accept:
+      return tr("Within the limits: no correction.");
+    case Verdict::Reject:
+      return tr("Teeth too thin: the part cannot be reworked.");
+    case Verdict::Rework:
+      break;
+  }
+  // A part to rework has teeth thicker than the upper limit, so the infeed
+  // to the middle of the tolerance is positive: deeper.
+  const double infeed = judged.infeedCorrection.value_or(0);
+  return tr("Teeth too thick: cut %1 deeper.").arg(Length(infeed, decimalSeparator, inches));
+}
+
+QString StationWords::ActualThicknessText(double thickness, char32_t decimalSeparator,
+                                          bool inches) {
+  return tr("Actual tooth thickness %1").arg(Length(thickness, decimalSeparator, inches));
+}
+
+QString StationWords::DeviationText(double allowance, char32_t decimalSeparator, bool inches) {
+  return tr("Deviation %1").arg(Length(allowance, decimalSeparator, inches));
+}
+
+QString StationWords::ReadingFailureText(const ReadingFailure& failure, const QString& readingText,
+                                         char32_t decimalSeparator) {
+  const QString limit =
+      failure.Limit() ? LimitString(*failure.Limit(), decimalSeparator) : QString();
+  switch (failure.Problem()) {
+    case ReadingProblem::NumberText:
+      return tr("The reading '%1' is not a number.").arg(readingText);
+    case ReadingProblem::NotFinite:
+      return tr("The reading is not a finite number.");
+    case ReadingProblem::NotForInternalGear:
+      return tr("An internal gear has no span or chordal thickness: read it over balls.");
+    case ReadingProblem::BallInsideBaseCircle:
+      if (limit.isEmpty()) return tr("The ball's centre would lie inside the base circle.");
+      return *failure.Limit() < 0
+                 ? tr("The ball's centre would lie inside the base circle: the reading must be "
+                      "less than %1.")
+                       .arg(limit)
+                 : tr("The ball's centre would lie inside the base circle: the reading must be "
+                      "greater than %1.")
+                       .arg(limit);
+    case ReadingProblem::BeyondFormula:
+      return tr("The over-pin formula has no solution for this reading.");
+    case ReadingProblem::NoToothLeft:
+      if (limit.isEmpty()) return tr("The reading leaves no tooth on the reference circle.");
+      return tr("The reading leaves no tooth on the reference circle: it must be greater than "
+                "%1.")
+          .arg(limit);
+    case ReadingProblem::NoSpaceLeft:
+      if (limit.isEmpty()) return tr("The tooth would fill the whole space.");
+      return tr("The tooth would fill the whole space: the reading must be less than %1.")
+          .arg(limit);
+    case ReadingProblem::Arithmetic:
+      return tr("The reading could not be judged: a step of the calculation failed.");
+  }
+  return {};
+}
+
+QString StationWords::NoGearNameText() {
+  return tr("Give the drawing number (or the part name) first: the records are kept under it.");
+}
+
+QString StationWords::NoPartText() { return tr("Give the part ID first."); }
+
+QString StationWords::GearNotAcceptedText() {
+  return tr("The gear's inputs are incomplete or wrong: see the marked field above.");
+}
+
+QString StationWords::NotRecordedText() { return tr("Not recorded"); }
+
+QString StationWords::NoVerdictText() { return tr("No verdict"); }
+
+QString StationWords::RecordedText(qint64 number, const QString& part) {
+  return tr("Record %1, part %2").arg(number).arg(part);
+}
+
+QString StationWords::AreaTitle() { return tr("Readings at the bench"); }
+QString StationWords::MethodCaption() { return tr("&Method"); }
+QString StationWords::PartCaption() { return tr("&Part ID"); }
+QString StationWords::LotCaption() { return tr("&Lot"); }
+QString StationWords::InspectorCaption() { return tr("&Inspector"); }
+QString StationWords::ReadingCaption() { return tr("Rea&ding"); }
+QString StationWords::VerdictCaption() { return tr("Verdict"); }
+QString StationWords::RecordsCaption() { return tr("Records of this gear, newest first"); }
+QString StationWords::RecordCorrection() { return tr("Record a &correction..."); }
+
+QString StationWords::ColumnCaption(Column column, bool inches) {
+  const QString unit = inches ? tr("in") : tr("mm");
+  switch (column) {
+    case Column::Part:
+      return tr("Part");
+    case Column::Lot:
+      return tr("Lot");
+    case Column::Time:
+      return tr("Time");
+    case Column::Reading:
+      return tr("Reading");
+    case Column::ActualThickness:
+      return tr("Actual thickness (%1)").arg(unit);
+    case Column::Verdict:
+      return tr("Verdict");
+  }
+  return {};
+}
+
+QString StationWords::CorrectionTitle() { return tr("Record a correction"); }
+
+QString StationWords::CorrectionIntro(const records::Record& record) {
+  return tr("Part %1, reading %2 (record %3): the new reading is recorded as a new record that "
+            "replaces this one.")
+      .arg(QString::fromStdString(record.partId), QString::fromStdString(record.readingText))
+      .arg(record.number);
+}
+
+QString StationWords::NewReadingCaption() { return tr("New &reading"); }
+QString StationWords::NoteCaption() { return tr("&Note"); }
+
+}  // namespace overpin

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "calc/inspection.h"
+#include "calc/reading.h"
+#include "records/record.h"
+#include "records/records_failure.h"
+
+namespace overpin {
+
+// The words of the readings area: captions, the verdict and the correction
+// in words, and why a reading was not recorded. Translated in the context
+// "StationWords".
+class StationWords {
+  Q_DECLARE_TR_FUNCTIONS(StationWords)
+
+ public:
+  static QString MethodName(ReadingMethod method);
+  // 合格 / 返修 / 报废; accept / rework / reject.
+  static QString VerdictWord(Verdict verdict);
+  // A shape that tells the verdicts apart without colour: ✓, ↻, ✗.
+  static QString VerdictSymbol(Verdict verdict);
+
+  // What to do with the part, in the unit of the gear's lengths:
+  //   rework: "Teeth too thick: cut 0.0725 mm deeper." (the infeed)
+  //   reject: "Teeth too thin: the part cannot be reworked."
+  //   accept: "Within the limits: no correction."
+  // A reading without allowances has no verdict: "No allowances: no verdict."
+  static QString CorrectionText(const JudgedReading& judged, char32_t decimalSeparator,
+                                bool inches);
+  // "Actual tooth thickness 3.0662 mm" and "Deviation -0.0754 mm".
+  static QString ActualThicknessText(double thickness, char32_t decimalSeparator, bool inches);
+  static QString DeviationText(double allowance, char32_t decimalSeparator, bool inches);
+
+  // Why a reading no gear of these inputs gives was not recorded;
+  // readingText is the reading as typed, quoted when it is no number.
+  static QString ReadingFailureText(const ReadingFailure& failure, const QString& readingText,
+                                    char32_t decimalSeparator);
+
+  static QString NoGearNameText();
+  static QString NoPartText();
+  static QString GearNotAcceptedText();
+  // What stands in large print instead of a verdict.
+  static QString NotRecordedText();
+  static QString NoVerdictText();
+  // "Record 12, part A-17"
+  static QString RecordedText(qint64 number, const QString& part);
+
+  // The captions of the inputs, with their mnemonics.
+  static QString AreaTitle();
+  static QString MethodCaption();
+  static QString PartCaption();
+  static QString LotCaption();
+  static QString InspectorCaption();
+  static QString ReadingCaption();
+  static QString VerdictCaption();
+  static QString RecordsCaption();
+  static QString RecordCorrection();
+
+  // The records list's column headers.
+  enum class Column { Part, Lot, Time, Reading, ActualThickness, Verdict };
+  static constexpr int kColumnCount = 6;
+  static QString ColumnCaption(Column column, bool inches);
+
+  // The correction dialog.
+  static QString CorrectionTitle();
+  static QString CorrectionIntro(const records::Record& record);
+  static QString NewReadingCaption();
+  static QString NoteCaption();
+
+ private:
+  static QString Length(double value, char32_t decimalSeparator, bool inches);
+};
+
+}  // namespace overpin
