@@ -285,8 +285,9 @@ class StationTest : public QObject {
     window->Station().SetDatabase(blocker.fileName() + Text("/records.sqlite"));
     Enter(*window, kSpan, Text("A-1"), Text("15.25"));
     QCOMPARE(Shown(*window, "verdict"), Text("Not recorded"));
-    QVERIFY2(Shown(*window, "verdict_details").contains(Text("cannot be opened")),
-             qPrintable(Shown(*window, "verdict_details")));
+    const QString said = Shown(*window, "verdict_details");
+    QVERIFY2(said.contains(blocker.fileName()) && said.endsWith(Text("Nothing was stored.")),
+             qPrintable(said));
     QCOMPARE(Edit(*window, "reading")->text(), Text("15.25"));
     QCOMPARE(Edit(*window, "part")->text(), Text("A-1"));
   }
