@@ -27,6 +27,7 @@
 #include "records/records_failure.h"
 #include "records_location.h"
 #include "records_model.h"
+#include "reading_words.h"
 #include "station_words.h"
 
 namespace overpin {
@@ -205,7 +206,7 @@ void ReadingStation::Retranslate() {
     inputs[i]->setAccessibleName(Mnemonicless(captions[i]));
   }
   for (std::size_t i = 0; i < kMethods.size(); ++i) {
-    method_->setItemText(static_cast<int>(i), StationWords::MethodName(kMethods[i]));
+    method_->setItemText(static_cast<int>(i), ReadingWords::MethodName(kMethods[i]));
   }
   recordsCaption_->setText(StationWords::RecordsCaption());
   table_->setAccessibleName(StationWords::RecordsCaption());
@@ -227,7 +228,7 @@ void ReadingStation::FitColumns() {
       QStringLiteral("000.0000"),
       QStringLiteral("000.0000"),
       StationWords::VerdictSymbol(Verdict::Reject) + QStringLiteral(" ") +
-          StationWords::VerdictWord(Verdict::Rework)};
+          ReadingWords::VerdictWord(Verdict::Rework)};
   const int padding = metrics.averageCharWidth() * 3;
   int total = 0;
   for (int column = 0; column < StationWords::kColumnCount; ++column) {
@@ -392,7 +393,7 @@ bool ReadingStation::JudgeAndStore(ReadingMethod method, const QString& readingT
 void ReadingStation::ShowVerdict(const JudgedReading& judged, qint64 number, const QString& part) {
   if (judged.verdict) {
     symbol_->setText(StationWords::VerdictSymbol(*judged.verdict));
-    verdict_->setText(StationWords::VerdictWord(*judged.verdict));
+    verdict_->setText(ReadingWords::VerdictWord(*judged.verdict));
   } else {
     symbol_->clear();
     verdict_->setText(StationWords::NoVerdictText());

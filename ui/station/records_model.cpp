@@ -6,6 +6,7 @@
 #include "calc/reading.h"
 #include "calc/result_precision.h"
 #include "number_strings.h"
+#include "reading_words.h"
 #include "station_words.h"
 
 namespace overpin {
@@ -69,7 +70,7 @@ QString RecordsModel::Text(const records::Record& record, int column) const {
     case Column::Verdict: {
       const std::optional<Verdict> verdict = VerdictOf(record);
       return verdict ? StationWords::VerdictSymbol(*verdict) + QLatin1Char(' ') +
-                           StationWords::VerdictWord(*verdict)
+                           ReadingWords::VerdictWord(*verdict)
                      : QString();
     }
   }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "number_strings.h"
+#include "reading_words.h"
 #include "records/gear_json.h"
 
 namespace overpin {
@@ -94,7 +95,7 @@ QList<ReportField> Counts(const std::vector<records::Record>& records) {
   QList<ReportField> counts;
   for (const records::Verdict verdict :
        {records::Verdict::kAccept, records::Verdict::kRework, records::Verdict::kReject}) {
-    counts.append({LotReportWords::VerdictText(verdict),
+    counts.append({ReadingWords::VerdictWord(verdict),
                    QString::number(verdicts[static_cast<std::size_t>(verdict)])});
   }
   counts.append({LotReportWords::tr("No verdict"), QString::number(none)});
@@ -144,23 +145,11 @@ QStringList RowOf(const records::Record& record, char32_t decimalSeparator) {
           ResultString(record.readingValue, ResultPrecision::AtLeastFourDecimals, decimalSeparator),
           record.actualToothThickness ? LengthString(*record.actualToothThickness, decimalSeparator)
                                       : QString(),
-          record.verdict ? LotReportWords::VerdictText(*record.verdict) : QString(),
+          record.verdict ? ReadingWords::VerdictWord(*record.verdict) : QString(),
           Text(record.inspector)};
 }
 
 }  // namespace
-
-QString LotReportWords::VerdictText(records::Verdict verdict) {
-  switch (verdict) {
-    case records::Verdict::kAccept:
-      return tr("accept");
-    case records::Verdict::kRework:
-      return tr("rework");
-    case records::Verdict::kReject:
-      return tr("reject");
-  }
-  return {};
-}
 
 QString LotReportWords::MethodText(records::Method method) {
   switch (method) {

@@ -34,7 +34,6 @@ class LotReportWords {
                                   ControlChartModel chart, const LotSelection& selection,
                                   char32_t decimalSeparator, const QDateTime& printed);
 
-  static QString VerdictText(records::Verdict verdict);
   static QString MethodText(records::Method method);
 };
 

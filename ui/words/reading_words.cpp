@@ -15,4 +15,20 @@ QString ReadingWords::VerdictWord(const std::optional<Verdict>& verdict) {
   return {};
 }
 
+QString ReadingWords::VerdictWord(records::Verdict verdict) {
+  return VerdictWord(VerdictOfKey(records::VerdictKey(verdict)));
+}
+
+QString ReadingWords::MethodName(ReadingMethod method) {
+  switch (method) {
+    case ReadingMethod::OverBalls:
+      return tr("Over pins M");
+    case ReadingMethod::Span:
+      return tr("Span Wₖ");
+    case ReadingMethod::Chordal:
+      return tr("Chordal thickness");
+  }
+  return {};
+}
+
 }  // namespace overpin

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calc/reading.h"
+#include "records/record.h"
 
 namespace overpin {
 
@@ -17,6 +18,11 @@ class ReadingWords {
   // "accept", "rework", "reject" (合格, 返修, 报废); without allowances there
   // is no verdict: "no verdict (no allowances given)".
   static QString VerdictWord(const std::optional<Verdict>& verdict);
+  // The same word for a kept record's verdict.
+  static QString VerdictWord(records::Verdict verdict);
+  // "Over pins M", "Span Wₖ", "Chordal thickness" (跨棒距 M, 公法线长度 Wₖ,
+  // 分度圆弦齿厚).
+  static QString MethodName(ReadingMethod method);
 };
 
 }  // namespace overpin

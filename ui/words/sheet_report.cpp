@@ -22,9 +22,9 @@ ReportContent SheetReport::Content(const GearFileContents& gear, const Inspectio
   content.measurementColumns = {tr("Reading"), tr("Nominal"), tr("Max"),
                                 tr("Min"),     tr("With"),    tr("Measured")};
   MeasurementWords words;
-  words.overPins = GearCaptions::WithLengthUnit(MethodName(ReadingMethod::OverBalls), inches);
-  words.span = GearCaptions::WithLengthUnit(MethodName(ReadingMethod::Span), inches);
-  words.chordal = GearCaptions::WithLengthUnit(MethodName(ReadingMethod::Chordal), inches);
+  words.overPins = GearCaptions::WithLengthUnit(ReadingWords::MethodName(ReadingMethod::OverBalls), inches);
+  words.span = GearCaptions::WithLengthUnit(ReadingWords::MethodName(ReadingMethod::Span), inches);
+  words.chordal = GearCaptions::WithLengthUnit(ReadingWords::MethodName(ReadingMethod::Chordal), inches);
   words.ballDiameter = tr("pin %1");
   words.spanTeeth = tr("k = %1");
   words.chordalHeight = tr("height %1");
@@ -55,23 +55,11 @@ ReportContent SheetReport::Content(const GearFileContents& gear, const Inspectio
   return content;
 }
 
-QString SheetReport::MethodName(ReadingMethod method) {
-  switch (method) {
-    case ReadingMethod::OverBalls:
-      return tr("Over pins M");
-    case ReadingMethod::Span:
-      return tr("Span Wₖ");
-    case ReadingMethod::Chordal:
-      return tr("Chordal thickness");
-  }
-  return {};
-}
-
 QList<ReportField> SheetReport::ReadingFields(const ReportReading& reading, bool inches,
                                               char32_t decimalSeparator) {
   QList<ReportField> fields;
   if (!reading.part.isEmpty()) fields.append({tr("Part ID"), reading.part});
-  fields.append({tr("Method"), MethodName(reading.judged.method)});
+  fields.append({tr("Method"), ReadingWords::MethodName(reading.judged.method)});
   fields.append({GearCaptions::WithLengthUnit(tr("Measured value"), inches),
                  LengthString(reading.value, decimalSeparator)});
   fields.append({GearCaptions::WithLengthUnit(tr("Actual tooth thickness"), inches),

@@ -35,9 +35,6 @@ class SheetReport {
                                char32_t decimalSeparator, const QDateTime& when);
 
  private:
-  // The name of the table's row of a method: "Over pins M", "Span Wₖ",
-  // "Chordal thickness".
-  static QString MethodName(ReadingMethod method);
   static QList<ReportField> ReadingFields(const ReportReading& reading, bool inches,
                                           char32_t decimalSeparator);
 };

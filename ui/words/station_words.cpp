@@ -5,30 +5,6 @@
 
 namespace overpin {
 
-QString StationWords::MethodName(ReadingMethod method) {
-  switch (method) {
-    case ReadingMethod::OverBalls:
-      return tr("Over balls or pins M");
-    case ReadingMethod::Span:
-      return tr("Span Wk");
-    case ReadingMethod::Chordal:
-      return tr("Chordal tooth thickness");
-  }
-  return {};
-}
-
-QString StationWords::VerdictWord(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::Accept:
-      return tr("accept");
-    case Verdict::Rework:
-      return tr("rework");
-    case Verdict::Reject:
-      return tr("reject");
-  }
-  return {};
-}
-
 QString StationWords::VerdictSymbol(Verdict verdict) {
   switch (verdict) {
     case Verdict::Accept:

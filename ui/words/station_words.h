@@ -17,10 +17,7 @@ class StationWords {
   Q_DECLARE_TR_FUNCTIONS(StationWords)
 
  public:
-  static QString MethodName(ReadingMethod method);
-  // 合格 / 返修 / 报废; accept / rework / reject.
-  static QString VerdictWord(Verdict verdict);
-  // A shape that tells the verdicts apart without colour: ✓, ↻, ✗.
+  // The method's and verdict's words are ReadingWords'. A shape that tells the verdicts apart without colour: ✓, ↻, ✗.
   static QString VerdictSymbol(Verdict verdict);
 
   // What to do with the part, in the unit of the gear's lengths:

@@ -180,25 +180,6 @@
     </message>
 </context>
 <context>
-    <name>ReadingWords</name>
-    <message>
-        <source>no verdict (no allowances given)</source>
-        <translation>无判定（未给出齿厚偏差）</translation>
-    </message>
-    <message>
-        <source>accept</source>
-        <translation>合格</translation>
-    </message>
-    <message>
-        <source>rework</source>
-        <translation>返修</translation>
-    </message>
-    <message>
-        <source>reject</source>
-        <translation>报废</translation>
-    </message>
-</context>
-<context>
     <name>LotReportWords</name>
     <message>
         <source>n</source>
@@ -321,18 +302,6 @@
         <translation>另有 %1 个异常读数</translation>
     </message>
     <message>
-        <source>accept</source>
-        <translation>合格</translation>
-    </message>
-    <message>
-        <source>rework</source>
-        <translation>返修</translation>
-    </message>
-    <message>
-        <source>reject</source>
-        <translation>报废</translation>
-    </message>
-    <message>
         <source>over balls</source>
         <translation>跨棒距</translation>
     </message>
@@ -406,6 +375,37 @@
     </message>
 </context>
 <context>
+    <name>ReadingWords</name>
+    <message>
+        <source>no verdict (no allowances given)</source>
+        <translation>无判定（未给出齿厚偏差）</translation>
+    </message>
+    <message>
+        <source>accept</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>rework</source>
+        <translation>返修</translation>
+    </message>
+    <message>
+        <source>reject</source>
+        <translation>报废</translation>
+    </message>
+    <message>
+        <source>Over pins M</source>
+        <translation>跨棒距 M</translation>
+    </message>
+    <message>
+        <source>Span Wₖ</source>
+        <translation>公法线长度 Wₖ</translation>
+    </message>
+    <message>
+        <source>Chordal thickness</source>
+        <translation>分度圆弦齿厚</translation>
+    </message>
+</context>
+<context>
     <name>SheetReport</name>
     <message>
         <source>Tooth thickness inspection</source>
@@ -446,18 +446,6 @@
     <message>
         <source>Measured</source>
         <translation>实测值</translation>
-    </message>
-    <message>
-        <source>Over pins M</source>
-        <translation>跨棒距 M</translation>
-    </message>
-    <message>
-        <source>Span Wₖ</source>
-        <translation>公法线长度 Wₖ</translation>
-    </message>
-    <message>
-        <source>Chordal thickness</source>
-        <translation>分度圆弦齿厚</translation>
     </message>
     <message>
         <source>pin %1</source>
@@ -708,6 +696,185 @@
     </message>
 </context>
 <context>
+    <name>StationWords</name>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>No allowances: no verdict.</source>
+        <translation>未给齿厚偏差：无判定。</translation>
+    </message>
+    <message>
+        <source>Within the limits: no correction.</source>
+        <translation>在公差范围内：无需修正。</translation>
+    </message>
+    <message>
+        <source>Teeth too thin: the part cannot be reworked.</source>
+        <translation>齿厚过薄：无法返修。</translation>
+    </message>
+    <message>
+        <source>Teeth too thick: cut %1 deeper.</source>
+        <translation>齿厚过厚：再切深 %1。</translation>
+    </message>
+    <message>
+        <source>Actual tooth thickness %1</source>
+        <translation>实际齿厚 %1</translation>
+    </message>
+    <message>
+        <source>Deviation %1</source>
+        <translation>齿厚偏差 %1</translation>
+    </message>
+    <message>
+        <source>The reading &apos;%1&apos; is not a number.</source>
+        <translation>读数“%1”不是数字。</translation>
+    </message>
+    <message>
+        <source>The reading is not a finite number.</source>
+        <translation>读数不是有限的数。</translation>
+    </message>
+    <message>
+        <source>An internal gear has no span or chordal thickness: read it over balls.</source>
+        <translation>内齿轮没有公法线长度和弦齿厚：请测量跨球距。</translation>
+    </message>
+    <message>
+        <source>The ball&apos;s centre would lie inside the base circle.</source>
+        <translation>量球中心将落在基圆以内。</translation>
+    </message>
+    <message>
+        <source>The ball&apos;s centre would lie inside the base circle: the reading must be less than %1.</source>
+        <translation>量球中心将落在基圆以内：读数须小于 %1。</translation>
+    </message>
+    <message>
+        <source>The ball&apos;s centre would lie inside the base circle: the reading must be greater than %1.</source>
+        <translation>量球中心将落在基圆以内：读数须大于 %1。</translation>
+    </message>
+    <message>
+        <source>The over-pin formula has no solution for this reading.</source>
+        <translation>跨棒距公式对此读数无解。</translation>
+    </message>
+    <message>
+        <source>The reading leaves no tooth on the reference circle.</source>
+        <translation>按此读数，分度圆上已无齿厚。</translation>
+    </message>
+    <message>
+        <source>The reading leaves no tooth on the reference circle: it must be greater than %1.</source>
+        <translation>按此读数，分度圆上已无齿厚：读数须大于 %1。</translation>
+    </message>
+    <message>
+        <source>The tooth would fill the whole space.</source>
+        <translation>轮齿将占满整个齿槽。</translation>
+    </message>
+    <message>
+        <source>The tooth would fill the whole space: the reading must be less than %1.</source>
+        <translation>轮齿将占满整个齿槽：读数须小于 %1。</translation>
+    </message>
+    <message>
+        <source>The reading could not be judged: a step of the calculation failed.</source>
+        <translation>无法判定读数：计算的某一步失败。</translation>
+    </message>
+    <message>
+        <source>Give the drawing number (or the part name) first: the records are kept under it.</source>
+        <translation>请先填写图号（或零件名称）：记录按它保存。</translation>
+    </message>
+    <message>
+        <source>Give the part ID first.</source>
+        <translation>请先填写零件编号。</translation>
+    </message>
+    <message>
+        <source>The gear&apos;s inputs are incomplete or wrong: see the marked field above.</source>
+        <translation>齿轮参数不完整或有误：请查看上方标出的输入框。</translation>
+    </message>
+    <message>
+        <source>Not recorded</source>
+        <translation>未记录</translation>
+    </message>
+    <message>
+        <source>No verdict</source>
+        <translation>无判定</translation>
+    </message>
+    <message>
+        <source>Record %1, part %2</source>
+        <translation>记录 %1，零件 %2</translation>
+    </message>
+    <message>
+        <source>Readings at the bench</source>
+        <translation>检测读数</translation>
+    </message>
+    <message>
+        <source>&amp;Method</source>
+        <translation>测量方法(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Part ID</source>
+        <translation>零件编号(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Lot</source>
+        <translation>批次(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Inspector</source>
+        <translation>检验员(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Rea&amp;ding</source>
+        <translation>读数(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>Records of this gear, newest first</source>
+        <translation>本齿轮的记录（最新在前）</translation>
+    </message>
+    <message>
+        <source>Record a &amp;correction...</source>
+        <translation>记录更正(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>零件</translation>
+    </message>
+    <message>
+        <source>Lot</source>
+        <translation>批次</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>读数</translation>
+    </message>
+    <message>
+        <source>Actual thickness (%1)</source>
+        <translation>实际齿厚（%1）</translation>
+    </message>
+    <message>
+        <source>Record a correction</source>
+        <translation>记录更正</translation>
+    </message>
+    <message>
+        <source>Part %1, reading %2 (record %3): the new reading is recorded as a new record that replaces this one.</source>
+        <translation>零件 %1，读数 %2（记录 %3）：新读数将作为一条新记录保存，并取代这条记录。</translation>
+    </message>
+    <message>
+        <source>New &amp;reading</source>
+        <translation>新读数(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Note</source>
+        <translation>备注(&amp;N)</translation>
+    </message>
+</context>
+<context>
     <name>overpin::ControlChartWidget</name>
     <message>
         <source>Control chart</source>
@@ -820,257 +987,6 @@
     <message>
         <source>flagged readings: %1</source>
         <translation>异常读数：%1</translation>
-    </message>
-</context>
-<context>
-    <name>StationWords</name>
-    <message>
-        <source>Over balls or pins M</source>
-        <translation>跨球（棒）距 M</translation>
-    </message>
-    <message>
-        <source>Span Wk</source>
-        <translation>公法线长度 Wₖ</translation>
-    </message>
-    <message>
-        <source>Chordal tooth thickness</source>
-        <translation>分度圆弦齿厚</translation>
-    </message>
-    <message>
-        <source>accept</source>
-        <translation>合格</translation>
-    </message>
-    <message>
-        <source>rework</source>
-        <translation>返修</translation>
-    </message>
-    <message>
-        <source>reject</source>
-        <translation>报废</translation>
-    </message>
-    <message>
-        <source>in</source>
-        <translation>in</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>No allowances: no verdict.</source>
-        <translation>未给齿厚偏差：无判定。</translation>
-    </message>
-    <message>
-        <source>Within the limits: no correction.</source>
-        <translation>在公差范围内：无需修正。</translation>
-    </message>
-    <message>
-        <source>Teeth too thin: the part cannot be reworked.</source>
-        <translation>齿厚过薄：无法返修。</translation>
-    </message>
-    <message>
-        <source>Teeth too thick: cut %1 deeper.</source>
-        <translation>齿厚过厚：再切深 %1。</translation>
-    </message>
-    <message>
-        <source>Actual tooth thickness %1</source>
-        <translation>实际齿厚 %1</translation>
-    </message>
-    <message>
-        <source>Deviation %1</source>
-        <translation>齿厚偏差 %1</translation>
-    </message>
-    <message>
-        <source>The reading &apos;%1&apos; is not a number.</source>
-        <translation>读数“%1”不是数字。</translation>
-    </message>
-    <message>
-        <source>The reading is not a finite number.</source>
-        <translation>读数不是有限的数。</translation>
-    </message>
-    <message>
-        <source>An internal gear has no span or chordal thickness: read it over balls.</source>
-        <translation>内齿轮没有公法线长度和弦齿厚：请测量跨球距。</translation>
-    </message>
-    <message>
-        <source>The ball&apos;s centre would lie inside the base circle.</source>
-        <translation>量球中心将落在基圆以内。</translation>
-    </message>
-    <message>
-        <source>The ball&apos;s centre would lie inside the base circle: the reading must be less than %1.</source>
-        <translation>量球中心将落在基圆以内：读数须小于 %1。</translation>
-    </message>
-    <message>
-        <source>The ball&apos;s centre would lie inside the base circle: the reading must be greater than %1.</source>
-        <translation>量球中心将落在基圆以内：读数须大于 %1。</translation>
-    </message>
-    <message>
-        <source>The over-pin formula has no solution for this reading.</source>
-        <translation>跨棒距公式对此读数无解。</translation>
-    </message>
-    <message>
-        <source>The reading leaves no tooth on the reference circle.</source>
-        <translation>按此读数，分度圆上已无齿厚。</translation>
-    </message>
-    <message>
-        <source>The reading leaves no tooth on the reference circle: it must be greater than %1.</source>
-        <translation>按此读数，分度圆上已无齿厚：读数须大于 %1。</translation>
-    </message>
-    <message>
-        <source>The tooth would fill the whole space.</source>
-        <translation>轮齿将占满整个齿槽。</translation>
-    </message>
-    <message>
-        <source>The tooth would fill the whole space: the reading must be less than %1.</source>
-        <translation>轮齿将占满整个齿槽：读数须小于 %1。</translation>
-    </message>
-    <message>
-        <source>The reading could not be judged: a step of the calculation failed.</source>
-        <translation>无法判定读数：计算的某一步失败。</translation>
-    </message>
-    <message>
-        <source>The records database &apos;%1&apos; is neither a file nor a postgresql:// address.</source>
-        <translation>记录数据库“%1”既不是文件，也不是 postgresql:// 地址。</translation>
-    </message>
-    <message>
-        <source>The records database&apos;s address holds a password, which is never accepted there: give it in PGPASSWORD or ~/.pgpass.</source>
-        <translation>记录数据库的地址中含有密码，这是不允许的：请在 PGPASSWORD 或 ~/.pgpass 中给出。</translation>
-    </message>
-    <message>
-        <source>The database driver for %1 is not installed.</source>
-        <translation>未安装 %1 的数据库驱动。</translation>
-    </message>
-    <message>
-        <source>The records database %1 cannot be opened for writing.</source>
-        <translation>无法以写入方式打开记录数据库 %1。</translation>
-    </message>
-    <message>
-        <source>The records database %1 was written by a newer program.</source>
-        <translation>记录数据库 %1 由更新版本的程序写入。</translation>
-    </message>
-    <message>
-        <source>The records server %1 cannot be reached.</source>
-        <translation>无法连接记录服务器 %1。</translation>
-    </message>
-    <message>
-        <source>The records server %1 refused the connection.</source>
-        <translation>记录服务器 %1 拒绝了连接。</translation>
-    </message>
-    <message>
-        <source>The record was not written to %1.</source>
-        <translation>记录未能写入 %1。</translation>
-    </message>
-    <message>
-        <source>The records of %1 could not be read.</source>
-        <translation>无法读取 %1 中的记录。</translation>
-    </message>
-    <message>
-        <source>Record %1 was corrected already or does not exist.</source>
-        <translation>记录 %1 已被更正或不存在。</translation>
-    </message>
-    <message>
-        <source>The records could not be listed.</source>
-        <translation>无法列出记录。</translation>
-    </message>
-    <message>
-        <source>A text is longer than a record holds (%1 characters).</source>
-        <translation>文本超过记录可容纳的长度（%1 个字符）。</translation>
-    </message>
-    <message>
-        <source>Give the drawing number (or the part name) first: the records are kept under it.</source>
-        <translation>请先填写图号（或零件名称）：记录按它保存。</translation>
-    </message>
-    <message>
-        <source>Give the part ID first.</source>
-        <translation>请先填写零件编号。</translation>
-    </message>
-    <message>
-        <source>The gear&apos;s inputs are incomplete or wrong: see the marked field above.</source>
-        <translation>齿轮参数不完整或有误：请查看上方标出的输入框。</translation>
-    </message>
-    <message>
-        <source>Not recorded</source>
-        <translation>未记录</translation>
-    </message>
-    <message>
-        <source>No verdict</source>
-        <translation>无判定</translation>
-    </message>
-    <message>
-        <source>Record %1, part %2</source>
-        <translation>记录 %1，零件 %2</translation>
-    </message>
-    <message>
-        <source>Readings at the bench</source>
-        <translation>检测读数</translation>
-    </message>
-    <message>
-        <source>&amp;Method</source>
-        <translation>测量方法(&amp;M)</translation>
-    </message>
-    <message>
-        <source>&amp;Part ID</source>
-        <translation>零件编号(&amp;P)</translation>
-    </message>
-    <message>
-        <source>&amp;Lot</source>
-        <translation>批次(&amp;L)</translation>
-    </message>
-    <message>
-        <source>&amp;Inspector</source>
-        <translation>检验员(&amp;I)</translation>
-    </message>
-    <message>
-        <source>Rea&amp;ding</source>
-        <translation>读数(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Verdict</source>
-        <translation>判定</translation>
-    </message>
-    <message>
-        <source>Records of this gear, newest first</source>
-        <translation>本齿轮的记录（最新在前）</translation>
-    </message>
-    <message>
-        <source>Record a &amp;correction...</source>
-        <translation>记录更正(&amp;C)…</translation>
-    </message>
-    <message>
-        <source>Part</source>
-        <translation>零件</translation>
-    </message>
-    <message>
-        <source>Lot</source>
-        <translation>批次</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>时间</translation>
-    </message>
-    <message>
-        <source>Reading</source>
-        <translation>读数</translation>
-    </message>
-    <message>
-        <source>Actual thickness (%1)</source>
-        <translation>实际齿厚（%1）</translation>
-    </message>
-    <message>
-        <source>Record a correction</source>
-        <translation>记录更正</translation>
-    </message>
-    <message>
-        <source>Part %1, reading %2 (record %3): the new reading is recorded as a new record that replaces this one.</source>
-        <translation>零件 %1，读数 %2（记录 %3）：新读数将作为一条新记录保存，并取代这条记录。</translation>
-    </message>
-    <message>
-        <source>New &amp;reading</source>
-        <translation>新读数(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Note</source>
-        <translation>备注(&amp;N)</translation>
     </message>
 </context>
 <context>
