@@ -249,6 +249,23 @@ double FiguresWidth(const QFontMetricsF& metrics, const ControlChartWords& words
   return caption + metrics.horizontalAdvance(QStringLiteral("  -0000.0000"));
 }
 
+// Where each item of the legend starts, from the legend's top left: the
+// items run on in a row and wrap where the next would pass `width`, so a
+// narrow chart or a long language keeps every word in view.
+std::vector<QPointF> LegendPlaces(const QFontMetricsF& metrics, const ControlChartWords& words,
+                                  double width) {
+  const double line = metrics.height();
+  std::vector<QPointF> places;
+  QPointF place(0, 0);
+  for (const QString& text : {words.beyondLegend, words.runLegend, words.movingRangeLegend}) {
+    const double itemWidth = line + metrics.horizontalAdvance(text);
+    if (place.x() > 0 && place.x() + itemWidth > width) place = QPointF(0, place.y() + line * 1.3);
+    places.push_back(place);
+    place.rx() += itemWidth + line;
+  }
+  return places;
+}
+
 double LabelsWidth(const QFontMetricsF& metrics, const ControlChartWords& words) {
   double widest = 0;
   for (const QString& name :
@@ -424,24 +441,24 @@ class ChartPainter {
                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
   }
 
-  // The marks' meanings in one row below the charts.
-  void Legend(const QRectF& row) {
-    double left = row.left();
+  // The marks' meanings below the charts, from the top left of `area`.
+  void Legend(const QRectF& area) {
+    const double line = metrics_.height();
     const double radius = scale_(kFlagRadius);
-    const QPointF centreOffset(radius, row.height() / 2);
     const std::pair<Mark, QColor> marks[] = {{Mark::Triangle, kBeyondColour},
                                              {Mark::Square, kRunColour},
                                              {Mark::Triangle, kBeyondColour}};
     const QString texts[] = {words_.beyondLegend, words_.runLegend, words_.movingRangeLegend};
+    const std::vector<QPointF> places = LegendPlaces(metrics_, words_, area.width());
     for (std::size_t index = 0; index < std::size(texts); ++index) {
+      const QPointF start = area.topLeft() + places[index];
       QPainterPath mark;
-      AddMark(mark, marks[index].first, QPointF(left, row.top()) + centreOffset, radius);
+      AddMark(mark, marks[index].first, start + QPointF(radius, line * 0.65), radius);
       FillMarks(painter_, mark, marks[index].second);
-      left += radius * 3;
       painter_.setPen(kTextColour);
-      painter_.drawText(QRectF(left, row.top(), row.right() - left, row.height()),
+      painter_.drawText(QRectF(start.x() + line, start.y(), area.right() - start.x() - line,
+                               line * 1.3),
                         Qt::AlignLeft | Qt::AlignVCenter, texts[index]);
-      left += metrics_.horizontalAdvance(texts[index]) + metrics_.height();
     }
   }
 
@@ -492,7 +509,7 @@ ControlChartPlots ControlChartPlotsIn(const QFontMetricsF& metrics, const QRectF
   const double left = rect.left() + line * 0.5;
   const double right = chartRight - LabelsWidth(metrics, words) - line * 0.3;
   const double titles = line * 1.3;
-  const double legend = line * 1.6;
+  const double legend = LegendPlaces(metrics, words, rect.right() - left).back().y() + line * 1.6;
   const double gap = line * 0.8;
   const double plots = std::max(0.0, rect.height() - 2 * titles - legend - gap - line * 0.5);
   const double individualsHeight = plots * 0.65;
@@ -546,8 +563,8 @@ void PaintControlChart(QPainter& painter, const QRectF& rect, const ControlChart
               std::vector<bool>(model.Readings().size(), false));
   chart.Note(plots.individuals, NoLimitsText(model, words));
   const double line = metrics.height();
-  chart.Legend(QRectF(plots.movingRange.left(), plots.movingRange.bottom() + line * 0.3,
-                      rect.right() - plots.movingRange.left(), line * 1.3));
+  const QPointF legendTop(plots.movingRange.left(), plots.movingRange.bottom() + line * 0.3);
+  chart.Legend(QRectF(legendTop, rect.bottomRight()));
   const double figuresWidth = FiguresWidth(metrics, words);
   chart.Figures(QRectF(rect.right() - figuresWidth - line * 0.5, plots.individuals.top(),
                        figuresWidth, plots.individuals.height()),
