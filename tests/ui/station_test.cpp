@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -42,6 +43,7 @@
 
 #include "gear_identity.h"
 #include "gear_texts.h"
+#include "modal_box_closer.h"
 #include "reading_station.h"
 #include "records/record_store.h"
 #include "records_model.h"
@@ -336,6 +338,35 @@ class StationTest : public QObject {
     QVERIFY(limits.has_value());
     QCOMPARE(qRound(limits->lower * 1e4), 30416);
     QCOMPARE(qRound(limits->upper * 1e4), 30916);
+  }
+
+  // File > Export lot report covers the lot typed in Lot: its records and
+  // no other lot's; a lot without records writes nothing and says so.
+  void lotReportHoldsTheLotsRecordsOnly() {
+    const QString pdftotext = QStandardPaths::findExecutable(Text("pdftotext"));
+    if (pdftotext.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    auto window = MakeWindow();
+    Edit(*window, "lot")->setText(Text("L-1"));
+    Enter(*window, kSpan, Text("P-ONE"), Text("15.25"));
+    Edit(*window, "lot")->setText(Text("L-2"));
+    Enter(*window, kSpan, Text("P-TWO"), Text("15.30"));
+    Edit(*window, "lot")->setText(Text("L-1"));
+    const QString path = dir_.filePath(Text("lot.pdf"));
+    QVERIFY(window->ExportLotReportTo(path));
+    QProcess text;
+    text.start(pdftotext, {Text("-layout"), path, Text("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString report = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(report.contains(Text("P-ONE")) && report.contains(Text("L-1")), qPrintable(report));
+    QVERIFY2(!report.contains(Text("P-TWO")), qPrintable(report));
+
+    Edit(*window, "lot")->setText(Text("L-3"));
+    const QString nothing = dir_.filePath(Text("nothing.pdf"));
+    testing::ModalBoxCloser closer;
+    QVERIFY(!window->ExportLotReportTo(nothing));
+    QVERIFY(closer.Seen().has_value());
+    QVERIFY(closer.Seen()->text.contains(nothing));
+    QVERIFY(!QFile::exists(nothing));
   }
 
   void lotAndInspectorOutliveTheWindow() {

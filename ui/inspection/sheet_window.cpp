@@ -29,6 +29,9 @@
 
 #include "cli/readings_text.h"
 #include "control_chart.h"
+#include "lot_report.h"
+#include "lot_report_words.h"
+#include "records/reading_record.h"
 #include "gear_inspection.h"
 #include "preferences_dialog.h"
 #include "reading_station.h"
@@ -178,6 +181,9 @@ void SheetWindow::MakeMenu() {
   QAction* exportReport =
       file->addAction(tr("&Export PDF report..."), this, &SheetWindow::ExportReport);
   exportReport->setObjectName(QStringLiteral("action_export"));
+  QAction* exportLotReport =
+      file->addAction(tr("Export &lot report..."), this, &SheetWindow::ExportLotReport);
+  exportLotReport->setObjectName(QStringLiteral("action_export_lot"));
   QAction* print = file->addAction(tr("&Print..."), this, &SheetWindow::PrintReport);
   print->setObjectName(QStringLiteral("action_print"));
   print->setShortcut(QKeySequence::Print);
@@ -358,11 +364,41 @@ void SheetWindow::ExportReport() {
                                 ? QString()
                                 : QFileInfo(file).path() + QLatin1Char('/') +
                                       QFileInfo(file).completeBaseName() + QStringLiteral(".pdf");
-  QFileDialog dialog(this, tr("Export PDF report"), suggested, tr("PDF files (*.pdf)"));
+  const QString path = AskReportPath(tr("Export PDF report"), suggested);
+  if (!path.isEmpty()) ExportReportTo(path);
+}
+
+// The PDF file to write, or empty when the person cancels.
+QString SheetWindow::AskReportPath(const QString& title, const QString& suggested) {
+  QFileDialog dialog(this, title, suggested, tr("PDF files (*.pdf)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  ExportReportTo(dialog.selectedFiles().constFirst());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+void SheetWindow::ExportLotReport() {
+  const QString path = AskReportPath(tr("Export lot report"), QString());
+  if (!path.isEmpty()) ExportLotReportTo(path);
+}
+
+bool SheetWindow::ExportLotReportTo(const QString& path) {
+  const std::vector<records::Record> lotRecords = station_->LotRecords();
+  if (lotRecords.empty()) {
+    TellInBox(this, QMessageBox::Information,
+              tr("There is no record of this gear's lot to report: %1 was not written.").arg(path));
+    return false;
+  }
+  std::optional<ThicknessLimits> limits;
+  if (result_) limits = ThicknessLimitsOf(*result_);
+  const LotReportContent content = LotReportWords::Content(
+      lotRecords, ControlChartModel(records::CapabilityReadingsOf(lotRecords), limits),
+      {station_->ListedGearName(), station_->Lot(), {}}, decimalSeparator_,
+      QDateTime::currentDateTime());
+  QString error;
+  if (WriteLotReport(path, content, &error)) return true;
+  TellInBox(this, QMessageBox::Critical, tr("The report %1 was not written: %2").arg(path, error));
+  return false;
 }
 
 ReportContent SheetWindow::ReportOfReadings() const {

@@ -83,6 +83,11 @@ class SheetWindow : public QMainWindow {
   // a message box. False also when there are no readings.
   bool ExportReportTo(const QString& path);
 
+  // Writes the lot report of the readings area's gear and lot (every lot
+  // when Lot is empty) to path; a failure, or no record to report, is
+  // explained in a message box.
+  bool ExportLotReportTo(const QString& path);
+
   // Prints the report of the readings on printer, as File > Print does
   // after its dialog; a failure is explained in a message box. False also
   // when there are no readings.
@@ -129,6 +134,8 @@ class SheetWindow : public QMainWindow {
 
   void CopyReadings();
   void ExportReport();
+  void ExportLotReport();
+  QString AskReportPath(const QString& title, const QString& suggested);
   void PrintReport();
   bool HasReadings();
   void RebuildRecentMenu();

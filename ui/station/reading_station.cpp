@@ -193,6 +193,18 @@ void ReadingStation::MakeRecords(QVBoxLayout& rows) {
   rows.addLayout(line, 1);
 }
 
+QString ReadingStation::Lot() const { return lot_->text().trimmed(); }
+
+std::vector<records::Record> ReadingStation::LotRecords() const {
+  const std::string lot = Utf8(Lot());
+  std::vector<records::Record> lotRecords;
+  const std::vector<records::Record>& newestFirst = model_->Records();
+  for (auto record = newestFirst.rbegin(); record != newestFirst.rend(); ++record) {
+    if (lot.empty() || record->lot == lot) lotRecords.push_back(*record);
+  }
+  return lotRecords;
+}
+
 void ReadingStation::PlaceChart(QWidget* chart) { chartPlace_->addWidget(chart); }
 
 void ReadingStation::Retranslate() {

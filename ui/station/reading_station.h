@@ -71,6 +71,12 @@ class ReadingStation : public QWidget {
 
   const RecordsModel& Records() const { return *model_; }
 
+  // What a lot report of the area covers: the listed gear's name, the lot
+  // typed in Lot (empty: every lot), and that lot's records oldest first.
+  QString ListedGearName() const { return listedName_; }
+  QString Lot() const;
+  std::vector<records::Record> LotRecords() const;
+
  public slots:
   // Keeps the records in `location` from now on (as Preferences keep it in
   // the settings), closing the open database and listing again.

@@ -1373,5 +1373,17 @@
         <source>&amp;Preferences...</source>
         <translation>首选项(&amp;P)...</translation>
     </message>
+    <message>
+        <source>Export &amp;lot report...</source>
+        <translation>导出批次报告(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Export lot report</source>
+        <translation>导出批次报告</translation>
+    </message>
+    <message>
+        <source>There is no record of this gear&apos;s lot to report: %1 was not written.</source>
+        <translation>本齿轮的这一批次没有记录可报告：未写入 %1。</translation>
+    </message>
 </context>
 </TS>
