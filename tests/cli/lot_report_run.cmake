@@ -4,6 +4,7 @@
 # -layout, Debian poppler-utils) holds every reading, every figure
 # --capability prints for the same records, and the verdict counts.
 #   -DCLI=<path>        overpin-cli
+#   -DEMULATOR=<cmd>    what runs it, where it is another system's program (wine)
 #   -DWORK=<folder>     where the database and the report go; emptied first
 #   -DPDFTOTEXT=<path>  the pdftotext program
 #   -DLANG=<locale>     e.g. C (Chinese words) or en_US.UTF-8 (English)
@@ -35,7 +36,7 @@ set(report "${WORK}/lot.pdf")
 include(${CMAKE_CURRENT_LIST_DIR}/report_environment.cmake)
 
 function(run_cli)
-  execute_process(COMMAND "${CLI}" ${ARGN} --decimal-separator .
+  execute_process(COMMAND ${EMULATOR} "${CLI}" ${ARGN} --decimal-separator .
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   if(NOT status STREQUAL 0)
     message(FATAL_ERROR "overpin-cli ${ARGN}: exit status ${status}\n${output}\n${errors}")
