@@ -23,11 +23,11 @@
 
 #include "correction_dialog.h"
 #include "database_words.h"
+#include "reading_words.h"
 #include "records/reading_record.h"
 #include "records/records_failure.h"
 #include "records_location.h"
 #include "records_model.h"
-#include "reading_words.h"
 #include "station_words.h"
 
 namespace overpin {

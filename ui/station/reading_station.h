@@ -6,13 +6,12 @@
 #include <optional>
 #include <vector>
 
+#include "calc/capability.h"
 #include "calc/inspection.h"
 #include "calc/reading.h"
 #include "gear_identity.h"
 #include "records/record.h"
 #include "records/record_store.h"
-
-#include "calc/capability.h"
 
 class QComboBox;
 class QGroupBox;

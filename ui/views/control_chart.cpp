@@ -456,9 +456,9 @@ class ChartPainter {
       AddMark(mark, marks[index].first, start + QPointF(radius, line * 0.65), radius);
       FillMarks(painter_, mark, marks[index].second);
       painter_.setPen(kTextColour);
-      painter_.drawText(QRectF(start.x() + line, start.y(), area.right() - start.x() - line,
-                               line * 1.3),
-                        Qt::AlignLeft | Qt::AlignVCenter, texts[index]);
+      painter_.drawText(
+          QRectF(start.x() + line, start.y(), area.right() - start.x() - line, line * 1.3),
+          Qt::AlignLeft | Qt::AlignVCenter, texts[index]);
     }
   }
 

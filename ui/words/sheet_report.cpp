@@ -22,9 +22,11 @@ ReportContent SheetReport::Content(const GearFileContents& gear, const Inspectio
   content.measurementColumns = {tr("Reading"), tr("Nominal"), tr("Max"),
                                 tr("Min"),     tr("With"),    tr("Measured")};
   MeasurementWords words;
-  words.overPins = GearCaptions::WithLengthUnit(ReadingWords::MethodName(ReadingMethod::OverBalls), inches);
+  words.overPins =
+      GearCaptions::WithLengthUnit(ReadingWords::MethodName(ReadingMethod::OverBalls), inches);
   words.span = GearCaptions::WithLengthUnit(ReadingWords::MethodName(ReadingMethod::Span), inches);
-  words.chordal = GearCaptions::WithLengthUnit(ReadingWords::MethodName(ReadingMethod::Chordal), inches);
+  words.chordal =
+      GearCaptions::WithLengthUnit(ReadingWords::MethodName(ReadingMethod::Chordal), inches);
   words.ballDiameter = tr("pin %1");
   words.spanTeeth = tr("k = %1");
   words.chordalHeight = tr("height %1");

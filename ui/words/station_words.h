@@ -17,7 +17,8 @@ class StationWords {
   Q_DECLARE_TR_FUNCTIONS(StationWords)
 
  public:
-  // The method's and verdict's words are ReadingWords'. A shape that tells the verdicts apart without colour: ✓, ↻, ✗.
+  // A shape that tells the verdicts apart without colour: ✓, ↻, ✗ (the
+  // verdicts' and methods' words are ReadingWords').
   static QString VerdictSymbol(Verdict verdict);
 
   // What to do with the part, in the unit of the gear's lengths:
