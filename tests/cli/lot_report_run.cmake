@@ -46,10 +46,10 @@ endfunction()
 
 set(gear --inspect --teeth 24 --module 3 --pressure-angle 20 --helix-angle 0 --shift 0.4
   --upper-allowance -0.05 --lower-allowance -0.1)
-set(part 0)
+set(serial 0)
 foreach(reading IN LISTS readings)
-  math(EXPR part "${part} + 1")
-  run_cli(${gear} --measured ${reading} --record --part S-${part} --lot L7 --inspector Wang
+  math(EXPR serial "${serial} + 1")
+  run_cli(${gear} --measured ${reading} --record --part S-${serial} --lot L7 --inspector Wang
     --gear-name DWG-24-3 --db ${database})
 endforeach()
 run_cli(${gear} --measured-span ${span_reading} --record --part S-30 --lot L7 --inspector Li

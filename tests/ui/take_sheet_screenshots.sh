@@ -61,7 +61,7 @@ shoot C.UTF-8 2 sheet-zh-2x.png
 shoot en_US.UTF-8 2 sheet-en-2x.png
 
 # The same gear under a drawing number, with records: spans of every
-# verdict and a reading over the pin, part 1 to 10.
+# verdict and a reading over the pin, the parts Z-1 to Z-10.
 sed 's/"ZC-2041", "part_name": "从动齿轮"/"ZG-24-3-04", "part_name": "driven gear"/' \
   "$work/gear.json" >"$work/station.json"
 records=("32.70" "32.72" "32.78" "32.69" "32.65" "32.73" "32.71" "32.76" "32.74")
