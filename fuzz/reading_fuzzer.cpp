@@ -18,10 +18,8 @@
 //   offset     two bytes: the reading is the nominal one plus
 //              (signed v) / 10000
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -115,19 +113,6 @@ void CheckVerdict(const Request& request, const JudgedReading& judged, double re
           "accepted exactly within the printed limits", Describe(request));
 }
 
-// Beyond this helix the over-pin formula's fixed five passes can stop short
-// of the pressure angle at the ball centre, so the nominal M the inspection
-// prints (as it always has) is not the reading of the drawing's teeth: z 8,
-// m 0.2, beta -64, alpha 30.2, x -0.64 and its 0.3603 ball print 4.1652
-// where a converged solution gives 3.9302. The exact inverse then finds the
-// teeth that truly read 4.1652. Only the thickness round trip is kept to
-// the range where the formula converges; the reading round trip holds on all.
-constexpr double kSteepestHelix = 45;
-// Gears of very few teeth break the thickness round trip too (z 4, m 9.509,
-// beta 6, alpha 22.8, x 0.11 over the ideal ball); the fixed passes are the
-// suspect there as well, not yet confirmed, so they are left out alike.
-constexpr std::int32_t kFewestTeeth = 8;
-
 // The drawing's thickness lies between the thicknesses of the two readings
 // half a last digit either side of its printed nominal reading.
 void CheckThicknessRoundTrip(const Request& request, const JudgedReading& judged, double nominal) {
@@ -161,10 +146,7 @@ void Check(const Request& request) {
   Require(own && Printed(*own) == Printed(reading),
           "the judged teeth read back as the reading, to its last digit", Describe(request));
   CheckVerdict(request, *judged, reading);
-  if (request.offset == 0 && std::fabs(request.input.helixAngle) <= kSteepestHelix &&
-      std::abs(request.input.teeth) >= kFewestTeeth) {
-    CheckThicknessRoundTrip(request, *judged, reading);
-  }
+  if (request.offset == 0) CheckThicknessRoundTrip(request, *judged, reading);
 }
 
 }  // namespace

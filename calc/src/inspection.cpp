@@ -16,6 +16,7 @@
 #include "gear_model.h"
 #include "inspected_gear.h"
 #include "inspection_input_checks.h"
+#include "measurement_over_ball.h"
 
 namespace overpin {
 
@@ -77,8 +78,10 @@ auto LimitValue(const LimitShift& limit, std::string_view key, InspectionResult&
   } catch (const CalcFailure& failure) {
     result.unavailable.push_back(
         {key, InspectionFailure(limit.allowance, InspectionProblem::Arithmetic, failure)});
-    return std::nullopt;
+  } catch (const InspectionFailure& failure) {
+    result.unavailable.push_back({key, failure});
   }
+  return std::nullopt;
 }
 
 // The pin measured over: as given, from the list, or the ideal ball, which
@@ -188,21 +191,47 @@ double PinToUse(const Setup& setup, double ideal) {
   return ordered;
 }
 
+// The formula's measurement over a ball placed at `shift`. Where the
+// formula cannot give the gear's number there, throws BeyondFormula naming
+// `field`. Without a placement the ball checks already warn, and the
+// formula runs (or fails) as it always has.
+double MeasurementAt(const Setup& setup, double shift, double pinDiameter,
+                     const std::optional<BallPlacement>& ball, Field field) {
+  const GearInput gear = OverPinGear(setup.input, shift, pinDiameter);
+  if (!ball) return OverPinMeasurement(gear);
+  const FormulaOverBall over = MeasureOverPlacedBall(gear, *ball);
+  if (!over.measurement) {
+    throw InspectionFailure(field, InspectionProblem::BeyondFormula, over.pinCentreDegrees);
+  }
+  return *over.measurement;
+}
+
 // For an internal gear the reading grows as its teeth get thinner.
-void AddMeasurements(const Setup& setup, double pinDiameter, InspectionResult& result) {
-  const auto over = [&](double shift) {
-    return OverPinMeasurement(OverPinGear(setup.input, shift, pinDiameter));
-  };
-  result.measurement =
-      Attributed(PinField(setup.input), [&] { return over(setup.shifts.nominal); });
+// `placements` holds the ball at the nominal shift, then at the upper and
+// the lower limit.
+void AddMeasurements(const Setup& setup, double pinDiameter,
+                     const std::vector<std::optional<BallPlacement>>& placements,
+                     InspectionResult& result) {
+  const Field pinField = PinField(setup.input);
+  result.measurement = Attributed(pinField, [&] {
+    return MeasurementAt(setup, setup.shifts.nominal, pinDiameter, placements.front(), pinField);
+  });
   if (!setup.shifts.upper) return;
-  const bool internal = IsInternal(setup.gear);
-  const LimitShift& largest = internal ? *setup.shifts.lower : *setup.shifts.upper;
-  const LimitShift& smallest = internal ? *setup.shifts.upper : *setup.shifts.lower;
-  result.measurementMax =
-      LimitValue(largest, "measurement_max", result, [&] { return over(largest.shift); });
-  result.measurementMin =
-      LimitValue(smallest, "measurement_min", result, [&] { return over(smallest.shift); });
+  const auto atLimit = [&](const LimitShift& limit, std::string_view key,
+                           const std::optional<BallPlacement>& ball) {
+    return LimitValue(limit, key, result, [&] {
+      return MeasurementAt(setup, limit.shift, pinDiameter, ball, limit.allowance);
+    });
+  };
+  const LimitShift& upper = *setup.shifts.upper;
+  const LimitShift& lower = *setup.shifts.lower;
+  if (IsInternal(setup.gear)) {
+    result.measurementMax = atLimit(lower, "measurement_max", placements[2]);
+    result.measurementMin = atLimit(upper, "measurement_min", placements[1]);
+  } else {
+    result.measurementMax = atLimit(upper, "measurement_max", placements[1]);
+    result.measurementMin = atLimit(lower, "measurement_min", placements[2]);
+  }
 }
 
 void AddToothThickness(const Setup& setup, InspectionResult& result) {
@@ -383,9 +412,9 @@ void AddGear(const Setup& setup, InspectionResult& result) {
   const double pin = Attributed(PinField(input), [&] { return PinToUse(setup, ideal); });
   result.idealPinDiameter = Attributed(Field::Module, [&] { return RoundToFourDecimals(ideal); });
   result.pinDiameter = pin;
-  AddMeasurements(setup, pin, result);
   const std::vector<std::optional<BallPlacement>> placements =
       Attributed(PinField(input), [&] { return PlaceOverShifts(setup, pin); });
+  AddMeasurements(setup, pin, placements, result);
   // The over-pin formula has just measured over this ball, so its centre
   // lies outside the base circle unless the two solutions part in the last
   // bits; the inspection then fails as the formula would have.

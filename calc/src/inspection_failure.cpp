@@ -60,6 +60,8 @@ std::string_view InspectionProblemKey(InspectionProblem problem) {
       return "no_ideal_pin";
     case InspectionProblem::NoPinPasses:
       return "no_pin_passes";
+    case InspectionProblem::BeyondFormula:
+      return "beyond_formula";
     case InspectionProblem::Arithmetic:
       return "arithmetic";
   }

@@ -5,6 +5,7 @@
 #include "calc/shift_from_measurement.h"
 #include "checked_arithmetic.h"
 #include "four_decimal_rounding.h"
+#include "measurement_over_ball.h"
 
 namespace overpin {
 
@@ -109,9 +110,14 @@ void RequireShiftWithinBounds(const InspectedReadingGear& gear, ReadingMethod me
 
 std::optional<double> MeasurementOverBall(const InspectedReadingGear& gear, double shift) {
   const InspectionInput& input = gear.input;
+  const double pinDiameter = gear.inspection.pinDiameter;
   try {
-    return OverPinMeasurement({input.teeth, input.module, input.helixAngle, input.pressureAngle,
-                               shift, gear.inspection.pinDiameter});
+    const std::optional<BallPlacement> ball = PlaceBall(gear.gear, shift, pinDiameter);
+    if (!ball) return std::nullopt;
+    return MeasureOverPlacedBall({input.teeth, input.module, input.helixAngle, input.pressureAngle,
+                                  shift, pinDiameter},
+                                 *ball)
+        .measurement;
   } catch (const CalcFailure&) {
     return std::nullopt;
   }

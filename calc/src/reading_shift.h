@@ -21,7 +21,7 @@ struct InspectedReadingGear {
 double ShiftOfReading(const InspectedReadingGear& gear, ReadingMethod method, double reading);
 
 // M over the inspection's ball on teeth of this shift (four decimals), or
-// nothing where the over-pin formula fails for them.
+// nothing where the over-pin formula fails for them or cannot measure them.
 std::optional<double> MeasurementOverBall(const InspectedReadingGear& gear, double shift);
 
 }  // namespace overpin

@@ -110,6 +110,12 @@ std::string ProblemText(const InspectionFailure& failure, char32_t separator, Fi
     case InspectionProblem::NoPinPasses:
       return failure.NearestPin() ? NoPinPassesText(*failure.NearestPin(), separator)
                                   : std::string();
+    case InspectionProblem::BeyondFormula:
+      return "the over-pin formula cannot measure over this ball: its fixed passes do not reach "
+             "the pressure angle of the ball's centre, " +
+             FormatWithPrecision(failure.Limit().value_or(0), ResultPrecision::FourDecimals,
+                                 separator) +
+             " degrees; measure over another ball";
   }
   return std::string(InspectionProblemKey(failure.Problem()));
 }
@@ -175,7 +181,7 @@ std::string UnavailableValueText(const UnavailableValue& missing, char32_t decim
 
 bool IsInputProblem(InspectionProblem problem) {
   return problem != InspectionProblem::Arithmetic && problem != InspectionProblem::NoIdealPin &&
-         problem != InspectionProblem::NoPinPasses;
+         problem != InspectionProblem::NoPinPasses && problem != InspectionProblem::BeyondFormula;
 }
 
 }  // namespace overpin::cli

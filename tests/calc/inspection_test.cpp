@@ -628,6 +628,62 @@ TEST(InspectionUnavailableTest, ALimitThatFailsLeavesTheRestStanding) {
             result.warnings.end());
 }
 
+// Where the over-pin formula's five fixed passes stop away from the root of
+// tan phi - phi = inv phi, its number is not the gear's. The ball centres
+// and true measurements below come from solving the formula's own
+// pin-centre equation by bisection, and the passes' numbers from the
+// calculator's steps retraced in Python, both outside the library.
+struct BeyondFormulaCase {
+  const char* name;
+  InspectionInput input;
+  double pinCentreDegrees;
+};
+
+TEST(InspectionRefusedTest, RefusesAMeasurementTheFormulaCannotReach) {
+  const BeyondFormulaCase cases[] = {
+      // Ideal ball 0.5668: inv phi 0.30319, phi 49.3435 deg, M 3.7899; the passes give 3.8300.
+      {"HighPressureAngle", InputFor({12, 0.211, -11, 35, 0.575}), 49.3435},
+      // Ideal ball 0.3603: phi 52.0395 deg, M 3.9302; the passes give 4.1652.
+      {"SteepHelix", InputFor({8, 0.2, -64, 30.2, -0.64}), 52.0395},
+  };
+  for (const BeyondFormulaCase& c : cases) {
+    try {
+      Inspect(c.input);
+      ADD_FAILURE() << c.name << ": no failure";
+    } catch (const InspectionFailure& failure) {
+      EXPECT_EQ(failure.Field(), InspectionField::Module) << c.name;
+      EXPECT_EQ(failure.Problem(), InspectionProblem::BeyondFormula) << c.name;
+      ASSERT_TRUE(failure.Limit()) << c.name;
+      EXPECT_NEAR(*failure.Limit(), c.pinCentreDegrees, 0.5e-4) << c.name;
+    }
+  }
+}
+
+// Over a 0.528 ball the same gear measures 3.6990 (bisection: phi 48.5301
+// deg, M 3.69897). At the lower limit, x_E = 0.575 - 0.038 / (2 0.211
+// tan 35) = 0.44640, the passes give 5.1231 where the ball's centre at
+// 47.8420 deg gives 3.6567: printed, it would have made every reading from
+// 3.6990 to 5.1231 an accept. That limit goes; the rest stands.
+TEST(InspectionUnavailableTest, ALimitTheFormulaCannotReachGoesAlone) {
+  InspectionInput input = WithPin({12, 0.211, -11, 35, 0.575}, 0.528);
+  input.upperAllowance = 0;
+  input.lowerAllowance = -0.038;
+  const InspectionResult result = Inspect(input);
+
+  EXPECT_EQ(result.measurement, 3.6990);
+  EXPECT_EQ(result.measurementMax, 3.6990);
+  EXPECT_FALSE(result.measurementMin);
+  ASSERT_EQ(result.unavailable.size(), 1U);
+  const UnavailableValue& missing = result.unavailable.front();
+  EXPECT_EQ(missing.key, "measurement_min");
+  EXPECT_EQ(missing.cause.Field(), InspectionField::LowerAllowance);
+  EXPECT_EQ(missing.cause.Problem(), InspectionProblem::BeyondFormula);
+  ASSERT_TRUE(missing.cause.Limit());
+  EXPECT_NEAR(*missing.cause.Limit(), 47.8420, 0.5e-4);
+  EXPECT_TRUE(result.spanMin);
+  EXPECT_TRUE(result.chordalThicknessMin);
+}
+
 struct SpanTeethCase {
   const char* name;
   InspectionInput input;

@@ -241,7 +241,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "the ball to use with --pin",
                     "module: the ideal ball is so small that to four decimals it is 0; give the "
                     "ball to use with pin_diameter",
-                    false}),
+                    false},
+        // The formula's five passes give 3.8300 here; the ball's centre, from
+        // tan phi - phi = 0.30319 solved by bisection, lies at 49.3435 degrees
+        // and gives 3.7899.
+        FailureCase{
+            "FormulaStopsAwayFromTheBall",
+            With(With(With(Gear("12", "0.575"), &T::module, "0.211"), &T::helixAngle, "-11"),
+                 &T::pressureAngle, "35"),
+            "--module: the over-pin formula cannot measure over this ball: its fixed "
+            "passes do not reach the pressure angle of the ball's centre, 49.3435 "
+            "degrees; measure over another ball",
+            "module: the over-pin formula cannot measure over this ball: its fixed "
+            "passes do not reach the pressure angle of the ball's centre, 49.3435 "
+            "degrees; measure over another ball",
+            false}),
     [](const ::testing::TestParamInfo<FailureCase>& row) { return row.param.name; });
 
 }  // namespace

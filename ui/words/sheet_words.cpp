@@ -203,6 +203,11 @@ QString SheetWords::FailureText(const InspectionFailure& failure, char32_t decim
           "this gear.");
     case InspectionProblem::NoPinPasses:
       return NoPinPassesText(failure, decimalSeparator);
+    case InspectionProblem::BeyondFormula:
+      return tr("The over-pin formula cannot measure over this ball: its fixed passes do not "
+                "reach the pressure angle of the ball's centre, %1°. Measure over another ball.")
+          .arg(ResultString(failure.Limit().value_or(0), ResultPrecision::FourDecimals,
+                            decimalSeparator));
   }
   return {};
 }

@@ -239,6 +239,10 @@ enum class InspectionProblem {
                        // (field Shift); or, field Module, the ideal ball is
                        // so small that to four decimals it is 0
   NoPinPasses,         // no owned pin passes: NearestPin() says which and why
+  BeyondFormula,       // the over-pin formula's fixed passes stop away from
+                       // the ball centre's pressure angle, Limit in degrees,
+                       // so its number is not the gear's; the field is the
+                       // pin's, or an allowance for its limit
   Arithmetic,          // a step of the calculation failed: CalcFailure(); the
                        // field is the input the step measures by (the pin
                        // measured over, a given tip or root diameter, the
@@ -249,7 +253,8 @@ enum class InspectionProblem {
 // "number_text", "missing", "conflicting", "zero_teeth", "not_finite",
 // "must_be_greater", "must_be_less", "must_be_at_least", "must_be_at_most",
 // "opposite_sign", "upper_below_lower", "tip_inside_root", "too_many_pins",
-// "not_for_internal_gear", "no_ideal_pin", "no_pin_passes", "arithmetic".
+// "not_for_internal_gear", "no_ideal_pin", "no_pin_passes", "beyond_formula",
+// "arithmetic".
 std::string_view InspectionProblemKey(InspectionProblem problem);
 
 // The owned pin nearest the ideal and the checks it fails.
@@ -291,7 +296,8 @@ class InspectionFailure : public std::exception {
 //   Arithmetic with the calculator's failure. Teeth 24, m_n 3, alpha_n 20,
 //   x 0, A_sni -2: at the lower limit the ideal ball's centre falls inside
 //   the base circle, so measurement_min is unavailable (EInvalidOp) and the
-//   ball checks warn of it; every other value stands.
+//   ball checks warn of it; every other value stands. Or its problem is
+//   BeyondFormula: the over-pin formula cannot measure over the ball there.
 // - span_teeth, span, span_contact_diameter (and with allowances span_max,
 //   span_min) when the span teeth given cannot be used: the cause is SpanTeeth with its
 //   MustBeAtLeast, MustBeAtMost or NotForInternalGear problem.
@@ -303,7 +309,9 @@ struct UnavailableValue {
 // Every result but the pin diameter rounded to four decimals
 // (RoundToFourDecimals, ties to even), so `measurement` is bit for bit
 // OverPinMeasurement's value and FormatResultText writes it as the
-// calculator window does.
+// calculator window does. Where the formula's fixed passes stop away from
+// the ball's centre, its number is not the gear's: the inspection then
+// fails with BeyondFormula rather than print it.
 //
 // The limits are the nominal calculation at the effective shift
 // x_E = x + A_sn / (2 m_n tan alpha_n) for each allowance; `...Max` and

@@ -694,6 +694,10 @@
         <source>%1: not computed: %2</source>
         <translation>%1：无法计算：%2</translation>
     </message>
+    <message>
+        <source>The over-pin formula cannot measure over this ball: its fixed passes do not reach the pressure angle of the ball&apos;s centre, %1°. Measure over another ball.</source>
+        <translation>跨棒距公式无法用此量球测量：其固定迭代达不到球心处的压力角 %1°。请换用其他量球测量。</translation>
+    </message>
 </context>
 <context>
     <name>StationWords</name>
