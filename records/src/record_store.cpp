@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QSysInfo>
+#include <algorithm>
 
 #include "record_columns.h"
 #include "records/records_failure.h"
@@ -162,14 +163,20 @@ Selection Select(const RecordFilter& filter, RecordOrder order, bool currentOnly
   if (currentOnly) {
     conditions << QStringLiteral("c.number IS NULL");
   }
-  const QString direction =
-      order == RecordOrder::kNewestFirst ? QStringLiteral("DESC") : QStringLiteral("ASC");
+  // The newest few are found newest first; List turns them round after.
+  const bool newestFirst = order == RecordOrder::kNewestFirst || filter.newest > 0;
+  const QString direction = newestFirst ? QStringLiteral("DESC") : QStringLiteral("ASC");
+  QString limit;
+  if (filter.newest > 0) {
+    limit = QStringLiteral(" LIMIT ?");
+    values << static_cast<qlonglong>(filter.newest);
+  }
   QString columns = ColumnList();
   columns.replace(QStringLiteral(", "), QStringLiteral(", r."));
   return {QStringLiteral("SELECT r.number, r.%1, c.number FROM overpin_records r "
                          "LEFT JOIN overpin_records c ON c.replaces = r.number "
-                         "WHERE %2 ORDER BY r.taken_at %3, r.number %3")
-              .arg(columns, conditions.join(QStringLiteral(" AND ")), direction),
+                         "WHERE %2 ORDER BY r.taken_at %3, r.number %3%4")
+              .arg(columns, conditions.join(QStringLiteral(" AND ")), direction, limit),
           values};
 }
 
@@ -195,6 +202,9 @@ std::vector<Record> List(const StoreConnection& connection, const RecordFilter& 
   }
   if (query.lastError().isValid()) {
     connection.Fail(RecordsFailureKind::kReadFailed, query.lastError());
+  }
+  if (filter.newest > 0 && order == RecordOrder::kTimeOrder) {
+    std::reverse(records.begin(), records.end());
   }
   return records;
 }

@@ -108,6 +108,10 @@ TEST_P(RecordStoreTest, FiltersAndOrdersTheCurrentRecords) {
       {"no such gear", {.gearName = "Z99"}, RecordOrder::kTimeOrder, {}},
       {"since a past date", {.since = "2000-01-01"}, RecordOrder::kTimeOrder, {a, b, c, d}},
       {"since a future time", {.since = "2999-01-01T00:00:00+02:00"}, RecordOrder::kTimeOrder, {}},
+      {"the newest two", {.newest = 2}, RecordOrder::kNewestFirst, {d, c}},
+      {"the newest two in time order", {.newest = 2}, RecordOrder::kTimeOrder, {c, d}},
+      {"the newest of a gear", {.gearName = "Z20", .newest = 1}, RecordOrder::kTimeOrder, {b}},
+      {"more than there are", {.lot = "L1", .newest = 5}, RecordOrder::kTimeOrder, {a, c}},
   };
   for (const Case& testCase : cases) {
     EXPECT_EQ(Numbers(store.Current(testCase.filter, testCase.order)), testCase.expected)

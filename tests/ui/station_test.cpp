@@ -103,6 +103,17 @@ class StationTest : public QObject {
     return store.Current({kGear.drawingNumber.toStdString()}, records::RecordOrder::kTimeOrder);
   }
 
+  // The window's lot report, written to `name` in the test's folder, as
+  // pdftotext reads it; empty when it was not written.
+  QString LotReportText(SheetWindow& window, const char* name, const QString& pdftotext) const {
+    const QString path = dir_.filePath(Text(name));
+    if (!window.ExportLotReportTo(path)) return {};
+    QProcess text;
+    text.start(pdftotext, {Text("-layout"), path, Text("-")});
+    if (!text.waitForFinished(60000)) return {};
+    return QString::fromUtf8(text.readAllStandardOutput());
+  }
+
   static QLineEdit* Edit(const QWidget& window, const char* name) {
     return window.findChild<QLineEdit*>(Text(name));
   }
@@ -351,12 +362,7 @@ class StationTest : public QObject {
     Edit(*window, "lot")->setText(Text("L-2"));
     Enter(*window, kSpan, Text("P-TWO"), Text("15.30"));
     Edit(*window, "lot")->setText(Text("L-1"));
-    const QString path = dir_.filePath(Text("lot.pdf"));
-    QVERIFY(window->ExportLotReportTo(path));
-    QProcess text;
-    text.start(pdftotext, {Text("-layout"), path, Text("-")});
-    QVERIFY(text.waitForFinished(30000));
-    const QString report = QString::fromUtf8(text.readAllStandardOutput());
+    const QString report = LotReportText(*window, "lot.pdf", pdftotext);
     QVERIFY2(report.contains(Text("P-ONE")) && report.contains(Text("L-1")), qPrintable(report));
     QVERIFY2(!report.contains(Text("P-TWO")), qPrintable(report));
 
@@ -367,6 +373,41 @@ class StationTest : public QObject {
     QVERIFY(closer.Seen().has_value());
     QVERIFY(closer.Seen()->text.contains(nothing));
     QVERIFY(!QFile::exists(nothing));
+  }
+
+  // A gear with more records than the list holds lists the newest and says
+  // so; its lot report still reads every record of the lot from the store.
+  void listsTheNewestAndReportsTheWholeLot() {
+    constexpr int kKept = 1001;
+    std::vector<records::Record> kept(kKept);
+    for (int serial = 1; serial <= kKept; ++serial) {
+      records::Record& record = kept[static_cast<std::size_t>(serial - 1)];
+      record.partId = QString::asprintf("Q%04d", serial).toStdString();
+      record.gearName = kGear.drawingNumber.toStdString();
+      record.lot = "L-BIG";
+      record.method = records::Method::kSpan;
+      record.measuringElement = "3";
+      record.readingText = "15.25";
+      record.readingValue = 15.25;
+      record.actualToothThickness = 3.0662;
+      record.verdict = records::Verdict::kAccept;
+    }
+    records::RecordStore::Open(DatabasePath().toStdString()).AddGroup(kept);
+
+    auto window = MakeWindow();
+    const auto& model = window->Station().Records();
+    QCOMPARE(model.rowCount(), 1000);
+    QCOMPARE(model.index(0, 0).data().toString(), Text("Q1001"));
+    QCOMPARE(model.index(999, 0).data().toString(), Text("Q0002"));
+    QCOMPARE(window->findChild<QTableView*>(Text("records"))->accessibleName(),
+             Text("The newest 1000 records of this gear, newest first"));
+
+    const QString pdftotext = QStandardPaths::findExecutable(Text("pdftotext"));
+    if (pdftotext.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    Edit(*window, "lot")->setText(Text("L-BIG"));
+    const QString report = LotReportText(*window, "big-lot.pdf", pdftotext);
+    QVERIFY(report.contains(Text("Q0001")));
+    QVERIFY(report.contains(Text("Q1001")));
   }
 
   void lotAndInspectorOutliveTheWindow() {

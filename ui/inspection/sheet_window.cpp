@@ -29,12 +29,14 @@
 
 #include "cli/readings_text.h"
 #include "control_chart.h"
+#include "database_words.h"
 #include "gear_inspection.h"
 #include "lot_report.h"
 #include "lot_report_words.h"
 #include "preferences_dialog.h"
 #include "reading_station.h"
 #include "records/reading_record.h"
+#include "records/records_failure.h"
 #include "regional/regional_separator.h"
 #include "results_panel.h"
 #include "setup_drawing.h"
@@ -383,7 +385,15 @@ void SheetWindow::ExportLotReport() {
 }
 
 bool SheetWindow::ExportLotReportTo(const QString& path) {
-  const std::vector<records::Record> lotRecords = station_->LotRecords();
+  std::vector<records::Record> lotRecords;
+  try {
+    lotRecords = station_->LotRecords();
+  } catch (const records::RecordsFailure& failure) {
+    TellInBox(
+        this, QMessageBox::Critical,
+        tr("The report %1 was not written: %2").arg(path, DatabaseWords::FailureText(failure)));
+    return false;
+  }
   if (lotRecords.empty()) {
     TellInBox(this, QMessageBox::Information,
               tr("There is no record of this gear's lot to report: %1 was not written.").arg(path));

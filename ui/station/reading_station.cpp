@@ -44,6 +44,10 @@ constexpr std::array<ReadingMethod, 3> kMethods = {ReadingMethod::OverBalls, Rea
 // every keystroke.
 constexpr int kRelistDelayMs = 300;
 
+// The list and the chart hold a gear's newest records up to this many,
+// so memory and the time to list stay bounded however many are kept.
+constexpr std::size_t kListedRecords = 1000;
+
 bool SameLimits(const std::optional<ThicknessLimits>& a, const std::optional<ThicknessLimits>& b) {
   if (a.has_value() != b.has_value()) return false;
   return !a || (a->lower == b->lower && a->upper == b->upper);
@@ -195,14 +199,15 @@ void ReadingStation::MakeRecords(QVBoxLayout& rows) {
 
 QString ReadingStation::Lot() const { return lot_->text().trimmed(); }
 
-std::vector<records::Record> ReadingStation::LotRecords() const {
-  const std::string lot = Utf8(Lot());
-  std::vector<records::Record> lotRecords;
-  const std::vector<records::Record>& newestFirst = model_->Records();
-  for (auto record = newestFirst.rbegin(); record != newestFirst.rend(); ++record) {
-    if (lot.empty() || record->lot == lot) lotRecords.push_back(*record);
+std::vector<records::Record> ReadingStation::LotRecords() {
+  if (listedName_.isEmpty()) return {};
+  try {
+    return Store().Current({.gearName = listedName_.toStdString(), .lot = Utf8(Lot())},
+                           records::RecordOrder::kTimeOrder);
+  } catch (const records::RecordsFailure& failure) {
+    if (LosesTheStore(failure.Kind())) store_.reset();
+    throw;
   }
-  return lotRecords;
 }
 
 void ReadingStation::PlaceChart(QWidget* chart) { chartPlace_->addWidget(chart); }
@@ -220,8 +225,7 @@ void ReadingStation::Retranslate() {
   for (std::size_t i = 0; i < kMethods.size(); ++i) {
     method_->setItemText(static_cast<int>(i), ReadingWords::MethodName(kMethods[i]));
   }
-  recordsCaption_->setText(StationWords::RecordsCaption());
-  table_->setAccessibleName(StationWords::RecordsCaption());
+  ShowRecordsCaption();
   correct_->setText(StationWords::RecordCorrection());
   verdict_->setAccessibleName(StationWords::VerdictCaption());
   emit model_->headerDataChanged(Qt::Horizontal, 0, StationWords::kColumnCount - 1);
@@ -303,18 +307,30 @@ void ReadingStation::ListRecords() {
   std::vector<records::Record> current;
   if (!listedName_.isEmpty()) {
     try {
-      current = Store().Current({listedName_.toStdString()}, records::RecordOrder::kNewestFirst);
+      // One more than is listed tells whether the gear has more.
+      current =
+          Store().Current({.gearName = listedName_.toStdString(), .newest = kListedRecords + 1},
+                          records::RecordOrder::kNewestFirst);
     } catch (const records::RecordsFailure& failure) {
       if (LosesTheStore(failure.Kind())) store_.reset();
       ShowRefusal(DatabaseWords::FailureText(failure));
     }
   }
+  listCut_ = current.size() > kListedRecords;
+  if (listCut_) current.pop_back();
+  ShowRecordsCaption();
   table_->clearSelection();
   // The chart's readings in time order, made once per listing: an edit of
   // the gear's limits hands them on without going through the records.
   readings_ = records::CapabilityReadingsOf({current.rbegin(), current.rend()});
   model_->SetRecords(std::move(current));
   EmitReadings();
+}
+
+void ReadingStation::ShowRecordsCaption() {
+  const QString caption = StationWords::RecordsCaption(listCut_ ? kListedRecords : 0);
+  recordsCaption_->setText(caption);
+  table_->setAccessibleName(caption);
 }
 
 void ReadingStation::EmitReadings() { emit readingsChanged(readings_, gear_.limits); }

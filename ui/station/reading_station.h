@@ -71,10 +71,12 @@ class ReadingStation : public QWidget {
   const RecordsModel& Records() const { return *model_; }
 
   // What a lot report of the area covers: the listed gear's name, the lot
-  // typed in Lot (empty: every lot), and that lot's records oldest first.
+  // typed in Lot (empty: every lot), and that lot's records oldest first,
+  // read from the database (the list holds only the newest). Throws
+  // records::RecordsFailure when they cannot be read.
   QString ListedGearName() const { return listedName_; }
   QString Lot() const;
-  std::vector<records::Record> LotRecords() const;
+  std::vector<records::Record> LotRecords();
 
  public slots:
   // Keeps the records in `location` from now on (as Preferences keep it in
@@ -103,6 +105,7 @@ class ReadingStation : public QWidget {
   records::RecordStore& Store();
   void ListRecords();
   void EmitReadings();
+  void ShowRecordsCaption();
   void ShowVerdict(const JudgedReading& judged, qint64 number, const QString& part);
   void ShowRefusal(const QString& sentence);
   void Announce();
@@ -116,6 +119,7 @@ class ReadingStation : public QWidget {
   StationGear gear_;
   QString listedName_;  // the gear name the list shows
   bool listed_ = false;
+  bool listCut_ = false;  // the gear has more records than the list holds
   QTimer relistTimer_;
   std::optional<records::RecordStore> store_;
   std::vector<CapabilityReading> readings_;  // the listed records', oldest first

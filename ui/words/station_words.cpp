@@ -110,7 +110,10 @@ QString StationWords::LotCaption() { return tr("&Lot"); }
 QString StationWords::InspectorCaption() { return tr("&Inspector"); }
 QString StationWords::ReadingCaption() { return tr("Rea&ding"); }
 QString StationWords::VerdictCaption() { return tr("Verdict"); }
-QString StationWords::RecordsCaption() { return tr("Records of this gear, newest first"); }
+QString StationWords::RecordsCaption(std::size_t shown) {
+  if (shown == 0) return tr("Records of this gear, newest first");
+  return tr("The newest %1 records of this gear, newest first").arg(shown);
+}
 QString StationWords::RecordCorrection() { return tr("Record a &correction..."); }
 
 QString StationWords::ColumnCaption(Column column, bool inches) {

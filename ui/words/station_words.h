@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <cstddef>
 
 #include "calc/inspection.h"
 #include "calc/reading.h"
@@ -54,7 +55,9 @@ class StationWords {
   static QString InspectorCaption();
   static QString ReadingCaption();
   static QString VerdictCaption();
-  static QString RecordsCaption();
+  // `shown` is the number of records listed when the gear has more than
+  // that; 0 when every record is listed.
+  static QString RecordsCaption(std::size_t shown);
   static QString RecordCorrection();
 
   // The records list's column headers.

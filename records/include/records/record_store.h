@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ struct RecordFilter {
   // an offset ("2026-12-01T08:00:00") is ambiguous and refused as kBadDate,
   // like anything else.
   std::string since{};
+  // At most this many, the newest (whichever order they come in); 0: all.
+  std::size_t newest = 0;
 };
 
 enum class RecordOrder {

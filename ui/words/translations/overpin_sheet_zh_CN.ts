@@ -877,6 +877,10 @@
         <source>&amp;Note</source>
         <translation>备注(&amp;N)</translation>
     </message>
+    <message>
+        <source>The newest %1 records of this gear, newest first</source>
+        <translation>本齿轮最新的 %1 条记录（最新在前）</translation>
+    </message>
 </context>
 <context>
     <name>overpin::ControlChartWidget</name>
