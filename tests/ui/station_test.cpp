@@ -37,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QWheelEvent>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +113,13 @@ class StationTest : public QObject {
     text.start(pdftotext, {Text("-layout"), path, Text("-")});
     if (!text.waitForFinished(60000)) return {};
     return QString::fromUtf8(text.readAllStandardOutput());
+  }
+
+  static void TurnWheelDown(QWidget& widget) {
+    const QPointF centre(widget.width() / 2.0, widget.height() / 2.0);
+    QWheelEvent event(centre, widget.mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &event);
   }
 
   static QLineEdit* Edit(const QWidget& window, const char* name) {
@@ -408,6 +416,22 @@ class StationTest : public QObject {
     const QString report = LotReportText(*window, "big-lot.pdf", pdftotext);
     QVERIFY(report.contains(Text("Q0001")));
     QVERIFY(report.contains(Text("Q1001")));
+  }
+
+  // A wheel turned over the unit or the method while the window scrolls
+  // changes neither; once the box has the focus it does.
+  void aWheelChangesABoxOnlyWithTheFocus() {
+    auto window = MakeWindow();
+    for (const char* name : {"unit", "method"}) {
+      auto* box = window->findChild<QComboBox*>(Text(name));
+      Edit(*window, "part")->setFocus();
+      const int before = box->currentIndex();
+      TurnWheelDown(*box);
+      QCOMPARE(box->currentIndex(), before);
+      box->setFocus();
+      TurnWheelDown(*box);
+      QVERIFY2(box->currentIndex() != before, name);
+    }
   }
 
   void lotAndInspectorOutliveTheWindow() {

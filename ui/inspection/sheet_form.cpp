@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "focused_wheel_combo_box.h"
 #include "gear_captions.h"
 #include "gear_inspection.h"
 #include "number_strings.h"
@@ -131,7 +132,7 @@ QGroupBox* SheetForm::MakeIdentityGroup() {
 QGroupBox* SheetForm::MakeGearGroup() {
   QGroupBox* group = MakeGroup(QStringLiteral("gear_group"), {GearField::Teeth});
   auto& form = static_cast<QFormLayout&>(*group->layout());
-  unit_ = new QComboBox(group);
+  unit_ = new FocusedWheelComboBox(group);
   unit_->setObjectName(QStringLiteral("unit"));
   unit_->addItems({QString(), QString()});
   unitCaption_ = PlainLabel(group);

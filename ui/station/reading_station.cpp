@@ -23,6 +23,7 @@
 
 #include "correction_dialog.h"
 #include "database_words.h"
+#include "focused_wheel_combo_box.h"
 #include "reading_words.h"
 #include "records/reading_record.h"
 #include "records/records_failure.h"
@@ -108,7 +109,7 @@ void ReadingStation::MakeInputs(QVBoxLayout& rows) {
     captions_.push_back(caption);
     form->addRow(caption, input);
   };
-  method_ = new QComboBox(this);
+  method_ = new FocusedWheelComboBox(this);
   for (std::size_t i = 0; i < kMethods.size(); ++i) method_->addItem(QString());
   addRow(method_, "method");
   part_ = new QLineEdit(this);
