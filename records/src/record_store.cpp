@@ -43,7 +43,12 @@ const QString& InsertStatement() {
     for (std::size_t i = 0; i < RecordColumns().size(); ++i) {
       placeholders << QStringLiteral("?");
     }
-    return QStringLiteral("INSERT INTO overpin_records (%1) VALUES (%2) RETURNING number")
+    // The number is the next after the largest, taken in the transaction
+    // that stores the record, so a rolled-back insert or a server restarted
+    // after a crash leaves no hole: every number up to the last is a record.
+    return QStringLiteral(
+               "INSERT INTO overpin_records (number, %1) VALUES ((SELECT COALESCE(MAX(number), 0) "
+               "+ 1 FROM overpin_records), %2) RETURNING number")
         .arg(ColumnList(), placeholders.join(QStringLiteral(", ")));
   }();
   return statement;
@@ -88,6 +93,16 @@ void CheckReplaced(const StoreConnection& connection, std::int64_t replaced) {
   if (query.value(1).toLongLong() != 0) {
     throw RecordsFailure(RecordsFailureKind::kAlreadyReplaced, connection.DisplayName(),
                          "record " + std::to_string(replaced), replaced);
+  }
+}
+
+// Two writers must not both take the same largest number. SQLite's
+// immediate transaction already holds the only write lock; on a server the
+// table lock makes writers queue while readers go on.
+void TakeNumberingLock(const StoreConnection& connection) {
+  if (connection.Backend() == StoreLocation::Backend::kPostgresql) {
+    connection.Run(QStringLiteral("LOCK TABLE overpin_records IN SHARE ROW EXCLUSIVE MODE"), {},
+                   RecordsFailureKind::kWriteFailed);
   }
 }
 
@@ -239,6 +254,7 @@ std::vector<std::int64_t> RecordStore::AddGroup(const std::vector<Record>& recor
   numbers.reserve(records.size());
   connection_->BeginWriting();
   try {
+    TakeNumberingLock(*connection_);
     QSqlQuery insert = connection_->Prepare(InsertStatement(), RecordsFailureKind::kWriteFailed);
     for (std::size_t i = 0; i < records.size(); ++i) {
       numbers.push_back(Insert(*connection_, insert, records[i].replaces, rows[i]));

@@ -113,6 +113,17 @@ void CreateVersion1(const StoreConnection& connection) {
   }
 }
 
+// Version 2 numbers each record in the transaction that stores it. A
+// server's identity sequence hands out numbers that a rollback or a crash
+// never gives back, so the column becomes a plain key.
+void CreateVersion2(const StoreConnection& connection) {
+  if (connection.Backend() == Backend::kPostgresql) {
+    connection.Run(
+        QStringLiteral("ALTER TABLE overpin_records ALTER COLUMN number DROP IDENTITY IF EXISTS"),
+        {}, RecordsFailureKind::kWriteFailed);
+  }
+}
+
 int ReadSqliteVersion(const StoreConnection& connection) {
   QSqlQuery query =
       connection.Run(QStringLiteral("PRAGMA user_version"), {}, RecordsFailureKind::kCannotOpen);
@@ -180,6 +191,9 @@ void Migrate(const StoreConnection& connection) {
     if (version < kSchemaVersion) {
       if (version < 1) {
         CreateVersion1(connection);
+      }
+      if (version < 2) {
+        CreateVersion2(connection);
       }
       WriteVersion(connection);
     }

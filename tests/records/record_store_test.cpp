@@ -191,6 +191,26 @@ TEST_P(RecordStoreTest, AGroupIsStoredWholeOrNotAtAll) {
             atTheLimit.gearTexts);
 }
 
+// A missing number reads as a deleted record. Inserts that fail inside
+// their transaction used up a server's identity number for good.
+TEST_P(RecordStoreTest, EveryNumberUpToTheLastIsARecord) {
+  RecordStore store = Open();
+  const std::int64_t first = store.Add(Reading("P1"));
+  Record unknown = Reading("P2");
+  unknown.replaces = first + 1000;
+  Record twice = Reading("P1");
+  twice.replaces = first;
+  store.Add(twice);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    EXPECT_TRUE(FailureKindOf([&] { store.AddGroup({Reading("P3"), unknown}); }));
+    EXPECT_TRUE(FailureKindOf([&] { store.AddGroup({Reading("P4"), twice}); }));
+  }
+  store.AddGroup({Reading("P5"), Reading("P6")});
+  store.Add(Reading("P7"));
+  EXPECT_EQ(Numbers(store.History({}, RecordOrder::kTimeOrder)),
+            (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
+}
+
 TEST_P(RecordStoreTest, TheDatabaseRefusesChangesMadeAroundTheProgram) {
   const std::int64_t number = Open().Add(Reading("P1"));
   const QString row = QString::number(number);
@@ -217,10 +237,11 @@ TEST_P(RecordStoreTest, TheDatabaseRefusesChangesMadeAroundTheProgram) {
 }
 
 TEST_P(RecordStoreTest, ADatabaseOfANewerProgramIsRefusedAndLeftAlone) {
+  constexpr int kNewer = kSchemaVersion + 1;
   Open().Add(Reading("P1"));
   const QString bump = GetParam() == TestBackend::kSqlite
-                           ? QStringLiteral("PRAGMA user_version = 2")
-                           : QStringLiteral("UPDATE overpin_schema SET version = 2");
+                           ? QStringLiteral("PRAGMA user_version = %1").arg(kNewer)
+                           : QStringLiteral("UPDATE overpin_schema SET version = %1").arg(kNewer);
   ASSERT_EQ(database_->Execute(bump), QString());
   QFile file(database_->Path());
   const QByteArray before = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -229,7 +250,7 @@ TEST_P(RecordStoreTest, ADatabaseOfANewerProgramIsRefusedAndLeftAlone) {
   const std::optional<RecordsFailure> failure = FailureOf([&] { Open(); });
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->Kind(), RecordsFailureKind::kNewerSchema);
-  EXPECT_EQ(failure->Number(), 2);
+  EXPECT_EQ(failure->Number(), kNewer);
   EXPECT_EQ(failure->Database(), database_->Location());
 
   if (GetParam() == TestBackend::kSqlite) {
@@ -241,7 +262,7 @@ TEST_P(RecordStoreTest, ADatabaseOfANewerProgramIsRefusedAndLeftAlone) {
                            ? QStringLiteral("PRAGMA user_version")
                            : QStringLiteral("SELECT version FROM overpin_schema");
   ASSERT_EQ(database_->Execute(read, &version), QString());
-  EXPECT_EQ(version, QStringLiteral("2"));
+  EXPECT_EQ(version, QString::number(kNewer));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RecordStoreTest,

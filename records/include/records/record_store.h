@@ -79,6 +79,6 @@ class RecordStore {
 };
 
 // The schema version this program writes; a database carries its own.
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 }  // namespace overpin::records
