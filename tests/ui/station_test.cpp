@@ -130,6 +130,25 @@ class StationTest : public QObject {
     return label ? label->text() : Text("<no label>");
   }
 
+  // Keys go wherever the cursor is, as at the bench; "\n" is Enter.
+  static void Type(const QString& keys) {
+    const QStringList pieces = keys.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY2(focus, "no widget has the focus");
+      QTest::keyClicks(focus, pieces[i]);
+      if (i + 1 < pieces.size()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+  }
+
+  static std::vector<std::pair<std::string, std::string>> PartsAndReadings(
+      const std::vector<records::Record>& records) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const records::Record& record : records)
+      pairs.emplace_back(record.partId, record.readingText);
+    return pairs;
+  }
+
   static void Enter(QWidget& window, int method, const QString& part, const QString& reading) {
     window.findChild<QComboBox*>(Text("method"))->setCurrentIndex(method);
     QLineEdit* partEdit = Edit(window, "part");
@@ -432,6 +451,62 @@ class StationTest : public QObject {
       TurnWheelDown(*box);
       QVERIFY2(box->currentIndex() != before, name);
     }
+  }
+
+  // Seen at the bench: a part ID's Enter recorded the reading left from a
+  // refusal, the cursor went back to the part ID, and the next reading was
+  // kept as a part ID, the one after under it. Only Enter in the reading
+  // records; a refusal leaves the cursor where the fix is typed.
+  void onlyEnterInTheReadingRecords() {
+    auto window = MakeWindow();
+    window->findChild<QComboBox*>(Text("method"))->setCurrentIndex(kSpan);
+    Edit(*window, "reading")->setFocus();
+    Type(Text("15.25\n"));
+    QCOMPARE(Shown(*window, "verdict"), Text("Not recorded"));
+    QCOMPARE(QApplication::focusWidget(), Edit(*window, "part"));
+    Type(Text("Q033\n"));
+    QVERIFY(Stored().empty());
+    QCOMPARE(QApplication::focusWidget(), Edit(*window, "reading"));
+    QCOMPARE(Edit(*window, "reading")->selectedText(), Text("15.25"));
+    Type(Text("15.26\nQ034\n15.27\nQ035\n15.3x\n"));
+    QCOMPARE(QApplication::focusWidget(), Edit(*window, "reading"));
+    Type(Text("15.28\n"));
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    QCOMPARE(PartsAndReadings(Stored()),
+             (Pairs{{"Q033", "15.26"}, {"Q034", "15.27"}, {"Q035", "15.28"}}));
+  }
+
+  // Seen after a restart: the cursor in the drawing number took the part
+  // ID and the reading, and the next record was kept under that name.
+  void aRestoredGearWaitsInThePartIdAndLocksOnceRecording() {
+    MakeWindow()->close();
+    SheetWindow window(*settings_);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(QApplication::focusWidget(), Edit(window, "part"));
+    window.findChild<QComboBox*>(Text("method"))->setCurrentIndex(kSpan);
+    Edit(window, "part")->setFocus();
+    Type(Text("Q060\n15.25\n"));
+    QCOMPARE(PartsAndReadings(Stored()),
+             (std::vector<std::pair<std::string, std::string>>{{"Q060", "15.25"}}));
+
+    // Recording, the gear takes no keys until "Edit gear" is pressed.
+    auto* editGear = window.findChild<QPushButton*>(Text("edit_gear"));
+    QVERIFY(editGear->isVisible());
+    for (const char* name : {"drawing_number", "teeth"}) {
+      QLineEdit* edit = Edit(window, name);
+      const QString before = edit->text();
+      edit->setFocus();
+      Type(Text("Q061\n15.30\n"));
+      QCOMPARE(edit->text(), before);
+    }
+    QCOMPARE(window.Identity().drawingNumber, kGear.drawingNumber);
+    editGear->click();
+    QVERIFY(!editGear->isVisible());
+    QCOMPARE(QApplication::focusWidget(), Edit(window, "drawing_number"));
+    Type(Text("-B"));
+    QCOMPARE(window.Identity().drawingNumber, kGear.drawingNumber + Text("-B"));
   }
 
   void lotAndInspectorOutliveTheWindow() {

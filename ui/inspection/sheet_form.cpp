@@ -5,9 +5,11 @@
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
@@ -58,6 +60,7 @@ SheetForm::SheetForm(char32_t decimalSeparator, QWidget* parent)
     : QWidget(parent), decimalSeparator_(decimalSeparator) {
   auto* groups = new QVBoxLayout(this);
   groups->setContentsMargins(0, 0, 0, 0);
+  groups->addWidget(MakeLockLine());
   groups->addWidget(MakeIdentityGroup());
   groups->addWidget(MakeGearGroup());
   groups->addWidget(MakeGroup(QStringLiteral("setup_group"),
@@ -88,6 +91,38 @@ void SheetForm::MakeMessageLine() {
   QPalette warning = message_->palette();
   warning.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
   message_->setPalette(warning);
+}
+
+// Shown only while the inputs are locked: why, and the way out.
+QWidget* SheetForm::MakeLockLine() {
+  lockLine_ = new QWidget(this);
+  lockLine_->setObjectName(QStringLiteral("gear_lock"));
+  auto* line = new QHBoxLayout(lockLine_);
+  line->setContentsMargins(0, 0, 0, 0);
+  lockText_ = PlainLabel(lockLine_);
+  lockText_->setWordWrap(true);
+  editGear_ = new QPushButton(lockLine_);
+  editGear_->setObjectName(QStringLiteral("edit_gear"));
+  line->addWidget(lockText_, 1);
+  line->addWidget(editGear_, 0);
+  connect(editGear_, &QPushButton::clicked, this, [this] {
+    SetLocked(false);
+    drawingNumber_.edit->setFocus();
+  });
+  lockLine_->hide();
+  return lockLine_;
+}
+
+void SheetForm::SetLocked(bool locked) {
+  locked_ = locked;
+  for (QLineEdit* edit : Edits()) edit->setReadOnly(locked);
+  unit_->setEnabled(!locked);
+  lockLine_->setVisible(locked);
+}
+
+void SheetForm::FocusInputToChange() {
+  SetLocked(false);
+  (marked_ ? InputOf(*marked_).edit : drawingNumber_.edit)->setFocus();
 }
 
 void SheetForm::AddRow(QFormLayout& form, Input& input, const QString& name) {
@@ -188,6 +223,8 @@ void SheetForm::Retranslate() {
   // the caption it is labelled by say what the choice is.
   unit_->setAccessibleDescription(unitCaption);
   message_->setAccessibleName(tr("Input message"));
+  lockText_->setText(tr("The gear is locked while readings are recorded."));
+  editGear_->setText(tr("Edit &gear"));
   AlignCaptions();
   findChild<QGroupBox*>(QStringLiteral("identity_group"))->setTitle(tr("Drawing"));
   findChild<QGroupBox*>(QStringLiteral("gear_group"))->setTitle(tr("Gear"));

@@ -15,6 +15,7 @@ class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace overpin {
 
@@ -54,6 +55,15 @@ class SheetForm : public QWidget {
   // result the words alone.
   void ShowPlaceholders(const InspectionResult* result);
 
+  // Locked, the drawing and gear inputs take no typing, so that keys meant
+  // for the readings area cannot change the gear readings are judged
+  // against; "Edit gear" above them unlocks.
+  void SetLocked(bool locked);
+  bool Locked() const { return locked_; }
+  // The cursor to the input that must change: the marked one, else the
+  // drawing number. Unlocks.
+  void FocusInputToChange();
+
   void ClearMark();
   void MarkField(GearField field, const QString& message);
   QString CaptionOf(GearField field) const;
@@ -79,6 +89,7 @@ class SheetForm : public QWidget {
   QGroupBox* MakeIdentityGroup();
   QList<QLineEdit*> Edits() const;
   void MakeMessageLine();
+  QWidget* MakeLockLine();
   void AddRow(QFormLayout& form, Input& input, const QString& name);
   void AddInput(QFormLayout& form, GearField field);
   void UnitChosen(int index);
@@ -95,6 +106,10 @@ class SheetForm : public QWidget {
   QLabel* message_ = nullptr;        // why the marked input was not accepted
   QLabel* unitCaption_ = nullptr;
   QComboBox* unit_ = nullptr;
+  QWidget* lockLine_ = nullptr;
+  QLabel* lockText_ = nullptr;
+  QPushButton* editGear_ = nullptr;
+  bool locked_ = false;
   bool inches_ = false;  // the unit the fields' texts are in
   // The texts before and after the last switch of the unit.
   struct UnitSwitch {

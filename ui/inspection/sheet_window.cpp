@@ -69,6 +69,7 @@ SheetWindow::SheetWindow(QSettings& settings, QWidget* parent)
                  [this](const GearFileContents& contents) {
                    SetIdentity(contents.identity);
                    SetTexts(contents.texts);
+                   GearShown();
                  },
                  [this] { return decimalSeparator_; }}) {
   setObjectName(QStringLiteral("SheetWindow"));
@@ -154,7 +155,9 @@ QWidget* SheetWindow::MakeStation(QSettings& settings) {
             SetReportReading(ReportReading{judged, record.readingValue,
                                            QString::fromStdString(record.partId),
                                            QString::fromStdString(record.inspector)});
+            form_->SetLocked(true);
           });
+  connect(station_, &ReadingStation::gearNeeded, form_, &SheetForm::FocusInputToChange);
   connect(this, &SheetWindow::DatabaseChanged, station_, &ReadingStation::SetDatabase);
   return station_;
 }
@@ -258,6 +261,17 @@ void SheetWindow::SetIdentity(const GearIdentity& identity) {
   ShowTitle();
   UpdateStation(Texts());
   emit IdentityChanged();
+}
+
+// A complete gear, opened or restored, is ready for readings: the cursor
+// waits in the part ID, not in a gear field a part ID would be typed into.
+// An incomplete one is to be filled in.
+void SheetWindow::GearShown() {
+  if (result_ && !RecordsGearName(Identity()).isEmpty()) {
+    station_->FocusPart();
+  } else {
+    form_->SetLocked(false);
+  }
 }
 
 void SheetWindow::SetReportReading(std::optional<ReportReading> reading) {

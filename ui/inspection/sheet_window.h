@@ -131,6 +131,7 @@ class SheetWindow : public QMainWindow {
   void ShowFailure(const GearTexts& texts, const InspectionFailure& failure);
   void MarkRefusedInput(const InspectionResult& result);
   void UpdateStation(const GearTexts& texts);
+  void GearShown();
 
   void CopyReadings();
   void ExportReport();

@@ -336,21 +336,21 @@ void ReadingStation::ShowRecordsCaption() {
 
 void ReadingStation::EmitReadings() { emit readingsChanged(readings_, gear_.limits); }
 
-void ReadingStation::PartEntered() {
-  if (reading_->text().trimmed().isEmpty()) {
-    reading_->setFocus();
-  } else {
-    RecordReading();
-  }
+void ReadingStation::FocusPart() { part_->setFocus(); }
+
+void ReadingStation::SelectReading() {
+  reading_->setFocus();
+  reading_->selectAll();
 }
+
+// A reading left from a refusal is selected, so the gauge's next reading
+// replaces it rather than being appended to it.
+void ReadingStation::PartEntered() { SelectReading(); }
 
 void ReadingStation::RecordReading() {
   if (reading_->text().trimmed().isEmpty()) return;
   const ReadingMethod method = kMethods[static_cast<std::size_t>(method_->currentIndex())];
-  if (!JudgeAndStore(method, reading_->text(), nullptr, QString())) {
-    reading_->selectAll();
-    return;
-  }
+  if (!JudgeAndStore(method, reading_->text(), nullptr, QString())) return;
   RememberLabels();
   reading_->clear();
   part_->clear();
@@ -374,6 +374,7 @@ bool ReadingStation::JudgeAndStore(ReadingMethod method, const QString& readingT
   const QString gearName = RecordsGearName(gear_.identity);
   if (gearName.isEmpty()) {
     ShowRefusal(StationWords::NoGearNameText());
+    emit gearNeeded();
     return false;
   }
   const std::string part = replaced ? replaced->partId : Utf8(part_->text());
@@ -389,9 +390,11 @@ bool ReadingStation::JudgeAndStore(ReadingMethod method, const QString& readingT
   } catch (const ReadingFailure& failure) {
     ShowRefusal(
         StationWords::ReadingFailureText(failure, readingText.trimmed(), gear_.decimalSeparator));
+    SelectReading();
     return false;
   } catch (const InspectionFailure&) {
     ShowRefusal(StationWords::GearNotAcceptedText());
+    emit gearNeeded();
     return false;
   }
   records::ReadingLabels labels;
@@ -411,6 +414,7 @@ bool ReadingStation::JudgeAndStore(ReadingMethod method, const QString& readingT
   } catch (const records::RecordsFailure& failure) {
     if (LosesTheStore(failure.Kind())) store_.reset();
     ShowRefusal(DatabaseWords::NotRecordedText(failure));
+    SelectReading();
     return false;
   }
   ShowVerdict(judged, record.number, QString::fromStdString(part));

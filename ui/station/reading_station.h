@@ -41,13 +41,14 @@ struct StationGear {
 // judges the reading against the window's gear, records it and shows the
 // verdict; the gear's records newest first, with corrections.
 //
-// Enter in `reading` (or in `part` with a reading typed; in `part` alone it
-// moves to `reading`) judges, stores the record (RecordStore::Add, which
-// returns once committed) and only then shows the verdict and the record,
-// clears reading and part and puts the focus on `part`: a part ID and a
-// gauge's reading, each ending in Enter, record one part after another.
-// A reading that cannot be judged or stored is explained where the verdict
-// stands; nothing is stored and the typed texts stay.
+// Enter in `part` never records: it moves to `reading`, its text selected.
+// Only Enter in `reading` judges, stores the record (RecordStore::Add,
+// which returns once committed) and only then shows the verdict and the
+// record, clears reading and part and puts the focus on `part`: a part ID
+// and a gauge's reading, each ending in Enter, record one part after
+// another. A reading that cannot be judged or stored is explained where
+// the verdict stands; nothing is stored, the typed texts stay and the
+// cursor goes to what must change (the gear's, through gearNeeded).
 //
 // Lot, inspector and method are remembered in the window's settings; the
 // database is the setting "records/database" ("" the station's own file),
@@ -67,6 +68,9 @@ class ReadingStation : public QWidget {
   void PlaceChart(QWidget* chart);
 
   void Retranslate();
+
+  // The cursor to the part ID, where recording a part starts.
+  void FocusPart();
 
   const RecordsModel& Records() const { return *model_; }
 
@@ -91,12 +95,16 @@ class ReadingStation : public QWidget {
   // A reading was judged and its record committed (with its number): what
   // the inspection report says of the last reading.
   void readingRecorded(const records::Record& record, const JudgedReading& judged);
+  // A reading was refused for the gear's sake: it has no name, or its
+  // inputs are not accepted.
+  void gearNeeded();
 
  private:
   void MakeInputs(QVBoxLayout& rows);
   void MakeVerdict(QVBoxLayout& rows);
   void MakeRecords(QVBoxLayout& rows);
   void PartEntered();
+  void SelectReading();
   void RecordReading();
   void RecordCorrection();
   // Judges and stores; true once the record is committed and shown.

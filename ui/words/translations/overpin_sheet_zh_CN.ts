@@ -1294,6 +1294,14 @@
         <source>Drawing</source>
         <translation>图纸</translation>
     </message>
+    <message>
+        <source>The gear is locked while readings are recorded.</source>
+        <translation>记录读数期间，齿轮参数已锁定。</translation>
+    </message>
+    <message>
+        <source>Edit &amp;gear</source>
+        <translation>编辑齿轮(&amp;G)</translation>
+    </message>
 </context>
 <context>
     <name>overpin::SheetWindow</name>
