@@ -1,7 +1,8 @@
 // Feeds the texts of one inspection, and the decimal separator, to
 // InspectFromTexts and checks what the inspection promises: it fails only
 // with InspectionFailure, its over-pin reading is the calculator's to the
-// bit, thinner teeth never read larger, and its limits are ordered.
+// bit unless a note says the formula cannot give it, thinner teeth never
+// read larger, and its limits are ordered.
 //
 // Input layout, one item a line ('\n' ends a line):
 //   separator   spelled as one UTF-8 character; anything else means "."
@@ -89,8 +90,16 @@ void CheckFailure(const InspectionFailure& failure, const Request& request) {
           "every failure but an arithmetic one names its field", Describe(request));
 }
 
+const InspectionNote* NoteOn(const InspectionResult& result, std::string_view key) {
+  const auto note =
+      std::find_if(result.notes.begin(), result.notes.end(),
+                   [key](const InspectionNote& candidate) { return candidate.key == key; });
+  return note == result.notes.end() ? nullptr : &*note;
+}
+
 // The window's calculation over the pin the inspection used, with the
-// shift as typed, must give the very same double.
+// shift as typed, must give the very same double, unless a note says the
+// ball was placed exactly; the formula then fails or gives another number.
 void CheckMeasurementIsTheCalculators(const InspectionResult& result, const Request& request) {
   const InspectionTexts& t = request.texts;
   const char32_t separator = request.separator.codePoint;
@@ -104,6 +113,16 @@ void CheckMeasurementIsTheCalculators(const InspectionResult& result, const Requ
   gear.pressureAngle = ParseRealText(t.pressureAngle, separator);
   gear.shift = ParseRealText(t.shift, separator);
   gear.pinDiameter = result.pinDiameter;
+  if (NoteOn(result, "measurement")) {
+    bool formulaMisses = true;
+    try {
+      formulaMisses = !SameBits(OverPinMeasurement(gear), result.measurement);
+    } catch (const CalcFailure&) {
+    }
+    Require(formulaMisses, "a measurement noted as the placed ball's is one the formula misses",
+            Describe(request));
+    return;
+  }
   Require(SameBits(OverPinMeasurement(gear), result.measurement),
           "the inspection's measurement is OverPinMeasurement's bit for bit", Describe(request));
   if (!t.pinDiameter.empty() && t.diametralPitch.empty()) {
@@ -158,6 +177,20 @@ void CheckUnavailable(const InspectionResult& result, const Request& request) {
   }
 }
 
+// A note names a measurement that stands, once, in the order of the keys.
+void CheckNotes(const InspectionResult& result, const Request& request) {
+  const auto values = InspectionResultValues(result);
+  auto next = values.begin();
+  for (const InspectionNote& note : result.notes) {
+    next = std::find_if(next, values.end(),
+                        [&](const InspectionResultValue& value) { return value.key == note.key; });
+    Require(next != values.end() && next->value && note.key.starts_with("measurement"),
+            "a note names a measurement that stands, once, in the order of the keys",
+            Describe(request));
+    ++next;
+  }
+}
+
 void CheckWarnings(const InspectionResult& result, const Request& request) {
   Require(std::is_sorted(result.warnings.begin(), result.warnings.end()) &&
               std::adjacent_find(result.warnings.begin(), result.warnings.end()) ==
@@ -183,6 +216,7 @@ void CheckRequest(const Request& request) {
   CheckLimitsOrdered(*result, request);
   CheckWarnings(*result, request);
   CheckUnavailable(*result, request);
+  CheckNotes(*result, request);
 }
 
 }  // namespace

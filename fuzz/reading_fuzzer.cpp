@@ -94,6 +94,9 @@ std::optional<JudgedReading> Judge(const Request& request, double reading) {
     Require(failure.Problem() != ReadingProblem::NumberText &&
                 failure.Problem() != ReadingProblem::NotFinite,
             "a finite number fails only as a reading no gear gives", Describe(request));
+    Require(failure.Problem() != ReadingProblem::BeyondFormula,
+            "a reading the formula's passes miss is judged over the placed ball",
+            Describe(request));
     return std::nullopt;
   }
 }

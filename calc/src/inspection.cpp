@@ -78,8 +78,6 @@ auto LimitValue(const LimitShift& limit, std::string_view key, InspectionResult&
   } catch (const CalcFailure& failure) {
     result.unavailable.push_back(
         {key, InspectionFailure(limit.allowance, InspectionProblem::Arithmetic, failure)});
-  } catch (const InspectionFailure& failure) {
-    result.unavailable.push_back({key, failure});
   }
   return std::nullopt;
 }
@@ -191,19 +189,18 @@ double PinToUse(const Setup& setup, double ideal) {
   return ordered;
 }
 
-// The formula's measurement over a ball placed at `shift`. Where the
-// formula cannot give the gear's number there, throws BeyondFormula naming
-// `field`. Without a placement the ball checks already warn, and the
-// formula runs (or fails) as it always has.
+// The measurement over a ball placed at `shift`, noted under `key` where
+// it is the placed ball's rather than the formula's. Without a placement
+// the ball checks already warn, and the formula runs (or fails) as it
+// always has.
 double MeasurementAt(const Setup& setup, double shift, double pinDiameter,
-                     const std::optional<BallPlacement>& ball, Field field) {
+                     const std::optional<BallPlacement>& ball, std::string_view key,
+                     std::vector<InspectionNote>& notes) {
   const GearInput gear = OverPinGear(setup.input, shift, pinDiameter);
   if (!ball) return OverPinMeasurement(gear);
-  const FormulaOverBall over = MeasureOverPlacedBall(gear, *ball);
-  if (!over.measurement) {
-    throw InspectionFailure(field, InspectionProblem::BeyondFormula, over.pinCentreDegrees);
-  }
-  return *over.measurement;
+  const BallMeasurement over = MeasureOverPlacedBall(gear, *ball);
+  if (over.placed) notes.push_back({key, InspectionNoteKind::PlacedBall, over.pinCentreDegrees});
+  return over.value;
 }
 
 // For an internal gear the reading grows as its teeth get thinner.
@@ -214,13 +211,14 @@ void AddMeasurements(const Setup& setup, double pinDiameter,
                      InspectionResult& result) {
   const Field pinField = PinField(setup.input);
   result.measurement = Attributed(pinField, [&] {
-    return MeasurementAt(setup, setup.shifts.nominal, pinDiameter, placements.front(), pinField);
+    return MeasurementAt(setup, setup.shifts.nominal, pinDiameter, placements.front(),
+                         "measurement", result.notes);
   });
   if (!setup.shifts.upper) return;
   const auto atLimit = [&](const LimitShift& limit, std::string_view key,
                            const std::optional<BallPlacement>& ball) {
     return LimitValue(limit, key, result, [&] {
-      return MeasurementAt(setup, limit.shift, pinDiameter, ball, limit.allowance);
+      return MeasurementAt(setup, limit.shift, pinDiameter, ball, key, result.notes);
     });
   };
   const LimitShift& upper = *setup.shifts.upper;

@@ -68,6 +68,14 @@ std::string_view InspectionProblemKey(InspectionProblem problem) {
   return {};
 }
 
+std::string_view InspectionNoteKey(InspectionNoteKind kind) {
+  switch (kind) {
+    case InspectionNoteKind::PlacedBall:
+      return "placed_ball";
+  }
+  return {};
+}
+
 InspectionFailure::InspectionFailure(InspectionField field, InspectionProblem problem,
                                      std::optional<double> limit)
     : field_(field), problem_(problem), limit_(limit) {}

@@ -49,7 +49,14 @@ std::optional<double> InfeedCorrection(const InspectionInput& input, const Inspe
 }
 
 void AddEquivalents(const InspectedReadingGear& gear, double shift, JudgedReading& judged) {
-  judged.equivalentMeasurement = MeasurementOverBall(gear, shift);
+  const std::optional<BallMeasurement> over = MeasurementOverBall(gear, shift);
+  if (over) {
+    judged.equivalentMeasurement = over->value;
+    if (over->placed) {
+      judged.notes.push_back(
+          {"equivalent_measurement", InspectionNoteKind::PlacedBall, over->pinCentreDegrees});
+    }
+  }
   if (IsInternal(gear.gear)) return;
   judged.equivalentSpan = Rounded(Span(gear.gear, shift, *gear.inspection.spanTeeth));
   judged.equivalentChordalThickness = Rounded(ChordalThickness(gear.gear, shift));

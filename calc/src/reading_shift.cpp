@@ -18,17 +18,21 @@ namespace {
 // and pi m_n.
 double ShiftBound(const InspectedGear& gear) { return Store(Divide(kPi, 4 * gear.tanNormal)); }
 
+// The calculator's own inverse first, so that a reading judges to the very
+// shift the calculator window finds; where the formula's passes cannot
+// reproduce the reading, the inspection measures over the placed ball, and
+// so the reading is inverted over it.
 double ShiftOverBalls(const InspectedReadingGear& gear, double reading) {
   const InspectionInput& input = gear.input;
+  const double pinDiameter = gear.inspection.pinDiameter;
   try {
-    return ShiftFromMeasurement({input.teeth, input.module, input.helixAngle, input.pressureAngle,
-                                 0, gear.inspection.pinDiameter},
-                                reading)
+    return ShiftFromMeasurement(
+               {input.teeth, input.module, input.helixAngle, input.pressureAngle, 0, pinDiameter},
+               reading)
         .coefficient;
   } catch (const DomainFailure& failure) {
     if (failure.Problem() == DomainProblem::BeyondFormula) {
-      throw ReadingFailure(ReadingMethod::OverBalls, ReadingProblem::BeyondFormula,
-                           failure.Limit());
+      return ShiftOfPlacedBallReading(gear.gear, pinDiameter, reading);
     }
     if (failure.Problem() == DomainProblem::MeasurementTooSmall ||
         failure.Problem() == DomainProblem::MeasurementTooLarge) {
@@ -71,8 +75,11 @@ double ShiftOverChord(const InspectedReadingGear& gear, double reading) {
 std::optional<double> ReadingAt(const InspectedReadingGear& gear, ReadingMethod method,
                                 double shift) {
   switch (method) {
-    case ReadingMethod::OverBalls:
-      return MeasurementOverBall(gear, shift);
+    case ReadingMethod::OverBalls: {
+      const std::optional<BallMeasurement> over = MeasurementOverBall(gear, shift);
+      if (!over) return std::nullopt;
+      return over->value;
+    }
     case ReadingMethod::Span:
       return RoundToFourDecimals(Store(Span(gear.gear, shift, *gear.inspection.spanTeeth)));
     case ReadingMethod::Chordal:
@@ -108,16 +115,15 @@ void RequireShiftWithinBounds(const InspectedReadingGear& gear, ReadingMethod me
 
 }  // namespace
 
-std::optional<double> MeasurementOverBall(const InspectedReadingGear& gear, double shift) {
+std::optional<BallMeasurement> MeasurementOverBall(const InspectedReadingGear& gear, double shift) {
   const InspectionInput& input = gear.input;
   const double pinDiameter = gear.inspection.pinDiameter;
   try {
     const std::optional<BallPlacement> ball = PlaceBall(gear.gear, shift, pinDiameter);
     if (!ball) return std::nullopt;
-    return MeasureOverPlacedBall({input.teeth, input.module, input.helixAngle, input.pressureAngle,
-                                  shift, pinDiameter},
-                                 *ball)
-        .measurement;
+    return MeasureOverPlacedBall(
+        {input.teeth, input.module, input.helixAngle, input.pressureAngle, shift, pinDiameter},
+        *ball);
   } catch (const CalcFailure&) {
     return std::nullopt;
   }

@@ -5,6 +5,7 @@
 #include "calc/inspection.h"
 #include "calc/reading.h"
 #include "inspected_gear.h"
+#include "measurement_over_ball.h"
 
 namespace overpin {
 
@@ -20,8 +21,9 @@ struct InspectedReadingGear {
 // 0 < s_n < pi m_n; any other reading throws ReadingFailure.
 double ShiftOfReading(const InspectedReadingGear& gear, ReadingMethod method, double reading);
 
-// M over the inspection's ball on teeth of this shift (four decimals), or
-// nothing where the over-pin formula fails for them or cannot measure them.
-std::optional<double> MeasurementOverBall(const InspectedReadingGear& gear, double shift);
+// M over the inspection's ball on teeth of this shift, as the inspection
+// measures it (MeasureOverPlacedBall), or nothing where the ball finds no
+// place on them or its value fails.
+std::optional<BallMeasurement> MeasurementOverBall(const InspectedReadingGear& gear, double shift);
 
 }  // namespace overpin

@@ -117,12 +117,21 @@ std::string_view InspectionErrorKind(const InspectionFailure& failure) {
   return IsInputProblem(failure.Problem()) ? "EInputError" : kDomainErrorKind;
 }
 
-std::string WarningsCell(const InspectionResult& result) {
+// The failed checks, then the notes, as the printed lines give them: a
+// value the calculator window would not print so is read with its note.
+std::string WarningsCell(const RowInspection& inspected, char32_t decimalSeparator) {
   std::string cell;
-  for (const InspectionCheck check : result.warnings) {
+  const auto add = [&cell](std::string_view sentence) {
     if (!cell.empty()) cell += "; ";
-    cell += InspectionCheckText(check);
+    cell += sentence;
+  };
+  for (const InspectionCheck check : inspected.inspection.warnings) add(InspectionCheckText(check));
+  std::vector<InspectionNote> notes = inspected.inspection.notes;
+  if (inspected.judged) {
+    notes.insert(notes.end(), inspected.judged->notes.begin(), inspected.judged->notes.end());
   }
+  for (const InspectionNote& note : notes)
+    add("note: " + InspectionNoteText(note, decimalSeparator));
   return cell;
 }
 
@@ -164,7 +173,7 @@ bool InspectRow(const std::vector<std::string>& row, const InspectionColumns& co
     inspected = InspectRowCells(InspectionTextsOf(row, columns), ReadingOfRow(row, readings),
                                 readings, decimalSeparator, appended);
     const InspectionResult& result = inspected->inspection;
-    appended.push_back(WarningsCell(result));
+    appended.push_back(WarningsCell(*inspected, decimalSeparator));
     if (result.unavailable.empty()) {
       appended.resize(results + 3);
       return true;

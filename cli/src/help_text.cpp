@@ -62,8 +62,11 @@ Modes:
                        thickness, the measurement over pins or balls, the span
                        and the chordal and constant-chord thickness, each with
                        its limits when both allowances are given, as "key: value"
-                       lines (lengths to 4 decimals), then a "not computed: ..."
-                       line for each value that could not be computed (a limit,
+                       lines (lengths to 4 decimals), then a "note: ..." line for
+                       each measurement taken over the ball placed exactly, where
+                       the over-pin formula's fixed passes cannot reach it, then
+                       a "not computed: ..." line for each value that could not
+                       be computed (a limit,
                        or the span with unusable --span-teeth; exit status 1,
                        or 2 for the span teeth), then a "warning: ..." line for
                        each failed check.
@@ -111,7 +114,9 @@ Modes:
                                             the equivalent_measurement,
                                             equivalent_span and
                                             equivalent_chordal_thickness of
-                                            the same teeth, and a
+                                            the same teeth (a "note: ..."
+                                            line when the measurement is
+                                            over the placed ball), and a
                                             "correction: ..." line
                        An internal gear's diameters are negative, like its
                        measurement; it gets no span and no chords (so only

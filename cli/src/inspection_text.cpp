@@ -67,6 +67,10 @@ std::string TipInsideRootText(InspectionField field, const std::string& limit) {
          limit;
 }
 
+std::string DegreesText(double angle, char32_t separator) {
+  return FormatWithPrecision(angle, ResultPrecision::FourDecimals, separator) + " degrees";
+}
+
 // What is wrong with the field, after its name.
 std::string ProblemText(const InspectionFailure& failure, char32_t separator, FieldNaming naming) {
   const InspectionField field = failure.Field();
@@ -113,9 +117,7 @@ std::string ProblemText(const InspectionFailure& failure, char32_t separator, Fi
     case InspectionProblem::BeyondFormula:
       return "the over-pin formula cannot measure over this ball: its fixed passes do not reach "
              "the pressure angle of the ball's centre, " +
-             FormatWithPrecision(failure.Limit().value_or(0), ResultPrecision::FourDecimals,
-                                 separator) +
-             " degrees; measure over another ball";
+             DegreesText(failure.Limit().value_or(0), separator) + "; measure over another ball";
   }
   return std::string(InspectionProblemKey(failure.Problem()));
 }
@@ -177,6 +179,18 @@ std::string UnavailableValueText(const UnavailableValue& missing, char32_t decim
                                  FieldNaming naming) {
   return "not computed: " + std::string(missing.key) + ": " +
          InspectionFailureText(missing.cause, decimalSeparator, naming);
+}
+
+std::string InspectionNoteText(const InspectionNote& note, char32_t decimalSeparator) {
+  std::string text(note.key);
+  switch (note.kind) {
+    case InspectionNoteKind::PlacedBall:
+      return text +
+             ": measured over the ball placed exactly: the over-pin formula's fixed passes do not "
+             "reach the pressure angle of the ball's centre, " +
+             DegreesText(note.angle, decimalSeparator);
+  }
+  return text + ": " + std::string(InspectionNoteKey(note.kind));
 }
 
 bool IsInputProblem(InspectionProblem problem) {

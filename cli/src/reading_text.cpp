@@ -6,6 +6,7 @@
 #include "calc/number_text.h"
 #include "calc/result_precision.h"
 #include "cli/domain_failure_text.h"
+#include "cli/inspection_text.h"
 #include "cli/readings_text.h"
 
 namespace overpin::cli {
@@ -108,6 +109,9 @@ std::string JudgedReadingReport(const JudgedReading& judged, char32_t decimalSep
     report += value.value ? FormatWithPrecision(*value.value, value.precision, decimalSeparator)
                           : value.word;
     report += '\n';
+  }
+  for (const InspectionNote& note : judged.notes) {
+    report += "note: " + InspectionNoteText(note, decimalSeparator) + '\n';
   }
   return report + CorrectionLine(judged, decimalSeparator);
 }

@@ -12,6 +12,9 @@ std::string ReadingsText(const InspectionResult& result, char32_t decimalSeparat
     text += value.key;
     text += ": " + FormatWithPrecision(*value.value, value.precision, decimalSeparator) + '\n';
   }
+  for (const InspectionNote& note : result.notes) {
+    text += "note: " + InspectionNoteText(note, decimalSeparator) + '\n';
+  }
   for (const UnavailableValue& missing : result.unavailable) {
     text += UnavailableValueText(missing, decimalSeparator, FieldNaming::Column);
     text += '\n';

@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/calculation_request.h"
+#include "calc/number_text.h"
 #include "calc/over_pin.h"
 #include "calc/shift_from_measurement.h"
 #include "involute_construction.h"
@@ -628,60 +630,117 @@ TEST(InspectionUnavailableTest, ALimitThatFailsLeavesTheRestStanding) {
             result.warnings.end());
 }
 
-// Where the over-pin formula's five fixed passes stop away from the root of
-// tan phi - phi = inv phi, its number is not the gear's. The ball centres
-// and true measurements below come from solving the formula's own
-// pin-centre equation by bisection, and the passes' numbers from the
-// calculator's steps retraced in Python, both outside the library.
-struct BeyondFormulaCase {
+// Where the over-pin formula's five fixed passes fail, or stop away from
+// the root of tan phi - phi = inv phi, its number is not the gear's, and
+// the inspection measures over the ball placed exactly instead, saying so.
+// The ball centres and measurements below come from solving the formula's
+// own pin-centre equation by bisection in Python (the ideal ball from its
+// contact on d + 2 x m_n, then d_b / cos phi + d_p), outside the library;
+// the passes' numbers from the calculator's steps retraced there too.
+struct PlacedBallCase {
   const char* name;
   InspectionInput input;
+  const char* measurement;  // as printed
   double pinCentreDegrees;
 };
 
-TEST(InspectionRefusedTest, RefusesAMeasurementTheFormulaCannotReach) {
-  const BeyondFormulaCase cases[] = {
-      // Ideal ball 0.5668: inv phi 0.30319, phi 49.3435 deg, M 3.7899; the passes give 3.8300.
-      {"HighPressureAngle", InputFor({12, 0.211, -11, 35, 0.575}), 49.3435},
-      // Ideal ball 0.3603: phi 52.0395 deg, M 3.9302; the passes give 4.1652.
-      {"SteepHelix", InputFor({8, 0.2, -64, 30.2, -0.64}), 52.0395},
+// Four decimals as the bench reads them: a value rounded as the formula
+// rounds need not be the double nearest its decimal text.
+std::string Printed(const std::optional<double>& value) {
+  return value ? FormatFixedText(*value, 4) : "absent";
+}
+
+TEST(InspectionPlacedBallTest, MeasuresWhereTheFormulaCannotReachAndSaysSo) {
+  const PlacedBallCase cases[] = {
+      // Ideal ball 0.5668: phi 49.3435 deg, M 3.78987; the passes give 3.8300.
+      {"HighPressureAngle", InputFor({12, 0.211, -11, 35, 0.575}), "3.7899", 49.3435},
+      // Ideal ball 0.3603: phi 52.0395 deg, M 3.93016; the passes give 4.1652.
+      {"SteepHelix", InputFor({8, 0.2, -64, 30.2, -0.64}), "3.9302", 52.0395},
+      // Ideal ball 3.7278: phi 46.0367 deg, M 20.05420; the passes' start
+      // angle leaves their arccosine without a value (EInvalidOp).
+      {"PassesFail", InputFor({8, 1.5, 18.09, 25, 0.45}), "20.0542", 46.0367},
   };
-  for (const BeyondFormulaCase& c : cases) {
-    try {
-      Inspect(c.input);
-      ADD_FAILURE() << c.name << ": no failure";
-    } catch (const InspectionFailure& failure) {
-      EXPECT_EQ(failure.Field(), InspectionField::Module) << c.name;
-      EXPECT_EQ(failure.Problem(), InspectionProblem::BeyondFormula) << c.name;
-      ASSERT_TRUE(failure.Limit()) << c.name;
-      EXPECT_NEAR(*failure.Limit(), c.pinCentreDegrees, 0.5e-4) << c.name;
+  for (const PlacedBallCase& c : cases) {
+    const InspectionResult result = Inspect(c.input);
+    EXPECT_EQ(Printed(result.measurement), c.measurement) << c.name;
+    ASSERT_EQ(result.notes.size(), 1U) << c.name;
+    const InspectionNote& note = result.notes.front();
+    EXPECT_EQ(note.key, "measurement") << c.name;
+    EXPECT_EQ(note.kind, InspectionNoteKind::PlacedBall) << c.name;
+    EXPECT_EQ(InspectionNoteKey(note.kind), "placed_ball") << c.name;
+    EXPECT_NEAR(note.angle, c.pinCentreDegrees, 0.5e-4) << c.name;
+    EXPECT_TRUE(result.unavailable.empty()) << c.name;
+    // A measurement over balls takes nothing else with it.
+    EXPECT_TRUE(result.span) << c.name;
+    EXPECT_TRUE(result.chordalThickness) << c.name;
+  }
+}
+
+struct PlacedLimitCase {
+  const char* name;
+  InspectionInput input;
+  const char* measurement;  // the formula's own, noted nowhere
+  const char* measurementMax;
+  const char* measurementMin;
+  std::vector<std::pair<std::string_view, double>> notes;  // key, ball centre in degrees
+};
+
+InspectionInput WithAllowances(InspectionInput input, double upper, double lower) {
+  input.upperAllowance = upper;
+  input.lowerAllowance = lower;
+  return input;
+}
+
+// A limit the passes miss is measured over its ball placed exactly, and
+// only that limit is noted: the nominal stays the calculator's number.
+TEST(InspectionPlacedBallTest, ALimitTheFormulaCannotReachIsMeasuredAlone) {
+  const PlacedLimitCase cases[] = {
+      // Over a 0.528 ball (bisection: phi 48.5301 deg, M 3.69897). At the
+      // lower limit, x_E = 0.575 - 0.038 / (2 0.211 tan 35) = 0.44640, the
+      // passes give 5.1231 where the ball's centre at 47.8420 deg gives
+      // 3.65669: printed, 5.1231 would have made every reading from 3.6990
+      // up to it an accept.
+      {"PassesStopAway",
+       WithAllowances(WithPin({12, 0.211, -11, 35, 0.575}, 0.528), 0, -0.038),
+       "3.6990",
+       "3.6990",
+       "3.6567",
+       {{"measurement_min", 47.8420}}},
+      // The ideal ball 5.4658 (5.46578) reads 35.91894 at phi 46.9598 deg,
+      // where the passes still hold. At x_E 0.64666 and 0.60292 the
+      // balls' centres lie at 46.7986 and 46.5843 deg, M 35.82758 and
+      // 35.70737; there the passes' start angle is negative and they fail.
+      {"PassesFailAtBothLimits",
+       WithAllowances(InputFor({12, 2, 0, 30, 0.68}), -0.077, -0.178),
+       "35.9189",
+       "35.8276",
+       "35.7074",
+       {{"measurement_max", 46.7986}, {"measurement_min", 46.5843}}},
+  };
+  for (const PlacedLimitCase& c : cases) {
+    const InspectionResult result = Inspect(c.input);
+    EXPECT_EQ(Printed(result.measurement), c.measurement) << c.name;
+    EXPECT_EQ(result.measurement,
+              OverPinMeasurement({c.input.teeth, c.input.module, c.input.helixAngle,
+                                  c.input.pressureAngle, c.input.shift, result.pinDiameter}))
+        << c.name;
+    EXPECT_EQ(Printed(result.measurementMax), c.measurementMax) << c.name;
+    EXPECT_EQ(Printed(result.measurementMin), c.measurementMin) << c.name;
+    EXPECT_TRUE(result.unavailable.empty()) << c.name;
+    ASSERT_EQ(result.notes.size(), c.notes.size()) << c.name;
+    for (std::size_t index = 0; index < c.notes.size(); ++index) {
+      EXPECT_EQ(result.notes[index].key, c.notes[index].first) << c.name;
+      EXPECT_EQ(result.notes[index].kind, InspectionNoteKind::PlacedBall) << c.name;
+      EXPECT_NEAR(result.notes[index].angle, c.notes[index].second, 0.5e-4) << c.name;
     }
   }
 }
 
-// Over a 0.528 ball the same gear measures 3.6990 (bisection: phi 48.5301
-// deg, M 3.69897). At the lower limit, x_E = 0.575 - 0.038 / (2 0.211
-// tan 35) = 0.44640, the passes give 5.1231 where the ball's centre at
-// 47.8420 deg gives 3.6567: printed, it would have made every reading from
-// 3.6990 to 5.1231 an accept. That limit goes; the rest stands.
-TEST(InspectionUnavailableTest, ALimitTheFormulaCannotReachGoesAlone) {
-  InspectionInput input = WithPin({12, 0.211, -11, 35, 0.575}, 0.528);
-  input.upperAllowance = 0;
-  input.lowerAllowance = -0.038;
-  const InspectionResult result = Inspect(input);
-
-  EXPECT_EQ(result.measurement, 3.6990);
-  EXPECT_EQ(result.measurementMax, 3.6990);
-  EXPECT_FALSE(result.measurementMin);
-  ASSERT_EQ(result.unavailable.size(), 1U);
-  const UnavailableValue& missing = result.unavailable.front();
-  EXPECT_EQ(missing.key, "measurement_min");
-  EXPECT_EQ(missing.cause.Field(), InspectionField::LowerAllowance);
-  EXPECT_EQ(missing.cause.Problem(), InspectionProblem::BeyondFormula);
-  ASSERT_TRUE(missing.cause.Limit());
-  EXPECT_NEAR(*missing.cause.Limit(), 47.8420, 0.5e-4);
-  EXPECT_TRUE(result.spanMin);
-  EXPECT_TRUE(result.chordalThicknessMin);
+// Ordinary gears keep the calculator's numbers and carry no note.
+TEST(InspectionPlacedBallTest, OrdinaryGearsHaveNoNote) {
+  const InspectionResult result =
+      Inspect(WithAllowances(InputFor({24, 3, 0, 20, 0.4}), -0.05, -0.1));
+  EXPECT_TRUE(result.notes.empty());
 }
 
 struct SpanTeethCase {

@@ -78,3 +78,10 @@ if __name__ == "__main__":
     judge("SdpHelicalChordal", 16, 5, 20, 25, 0.2, "0", "-0.1", "chordal", "8.55", pin="8.5", k=3)
     # Internal spur gear z -40, m 2, ball 3.25, allowances +0.1 / -0.1.
     judge("InternalBalls", -40, 2, 20, 0, 0, "0.1", "-0.1", "over_balls", "-76.9", pin="3.25")
+    # Where the over-pin formula's fixed passes fail and the ball is placed
+    # exactly: z 12, m 2, alpha 30, x 0.68 over its ideal ball 5.4658, k 3;
+    # z 8, m_n 1.5, alpha_n 25, beta 18.09, x 0.45 over its ideal 3.7278, k 2.
+    judge("BallsBeyondThePasses", 12, 2, 30, 0, 0.68, "-0.077", "-0.178", "over_balls", "35.80",
+          pin="5.4658", k=3)
+    judge("SpanBeyondThePasses", 8, 1.5, 25, 18.09, 0.45, "-0.053", "-0.115", "span", "7.5",
+          pin="3.7278", k=2)

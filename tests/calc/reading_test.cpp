@@ -51,6 +51,14 @@ const GearSetup kSdpSpur{12, 10, 0, 20, 0.3, 0.0, -0.2, 17.5, 2};
 const GearSetup kSdpHelical{16, 5, 25, 20, 0.2, 0.0, -0.1, 8.5, 3};
 // An internal spur gear; its between-pins reading is negative.
 const GearSetup kInternal{-40, 2, 0, 20, 0, 0.1, -0.1, 3.25, std::nullopt};
+// Gears whose balls the over-pin formula's fixed passes cannot reach, so
+// the inspection measures over them placed exactly: over the ideal ball
+// 5.4658 the limits of the first lie at ball centres of 46.80 and 46.58
+// deg, and every measurement of the second (ideal ball 3.7278, k 2) at
+// about 46 deg.
+const GearSetup kBeyondPassesSpur{12, 2, 0, 30, 0.68, -0.077, -0.178, std::nullopt, std::nullopt};
+const GearSetup kBeyondPassesHelical{8,      1.5,    18.09,        25,          0.45,
+                                     -0.053, -0.115, std::nullopt, std::nullopt};
 
 struct JudgedCase {
   const char* name;
@@ -87,6 +95,12 @@ const JudgedCase kJudgedCases[] = {
      Verdict::Accept, 0.0373, 101.3412, 39.0462, 8.55},
     {"InternalBalls", kInternal, ReadingMethod::OverBalls, -76.9, 2.7696, -0.372, -0.255491,
      Verdict::Reject, -0.511, -76.9, std::nullopt, std::nullopt},
+    // The limits over the placed ball, 35.8276 / 35.7074, take 35.80 in.
+    {"BallsBeyondThePasses", kBeyondPassesSpur, ReadingMethod::OverBalls, 35.8, 4.6118, -0.1002,
+     0.636611, Verdict::Accept, 0.0236, 35.8, 15.9939, 4.5835},
+    // The span needs no measurement over balls: limits 7.3039 / 7.2477.
+    {"SpanBeyondThePasses", kBeyondPassesHelical, ReadingMethod::Span, 7.5, 3.149, 0.1633, 0.566755,
+     Verdict::Rework, 0.2652, 20.2672, 7.5, 3.1224},
 };
 
 // As the command line prints it: two values that print alike may still
@@ -115,6 +129,33 @@ TEST_P(JudgedExampleTest, MatchesTheWorkedExample) {
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, JudgedExampleTest, ::testing::ValuesIn(kJudgedCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A reading whose teeth the formula's passes cannot measure is judged over
+// the placed ball, and its equivalent measurement says so. The ball
+// centres: cos phi = d_b / (M - d_p) for 35.80 (20.78461 / 30.3342), and
+// for the span's teeth, x_E 0.566755, the pin-centre equation solved by
+// bisection (tests/calc/judged_readings.py's over_pins), 46.7443 deg.
+TEST(ReadingPlacedBallTest, JudgesOverThePlacedBallAndSaysSo) {
+  const struct {
+    const char* name;
+    GearSetup gear;
+    ReadingMethod method;
+    double reading;
+    double pinCentreDegrees;
+  } cases[] = {
+      {"Balls", kBeyondPassesSpur, ReadingMethod::OverBalls, 35.8, 46.7497},
+      {"Span", kBeyondPassesHelical, ReadingMethod::Span, 7.5, 46.7443},
+  };
+  for (const auto& c : cases) {
+    const JudgedReading judged = JudgeReading(InputOf(c.gear), c.method, c.reading);
+    ASSERT_EQ(judged.notes.size(), 1U) << c.name;
+    EXPECT_EQ(judged.notes.front().key, "equivalent_measurement") << c.name;
+    EXPECT_EQ(judged.notes.front().kind, InspectionNoteKind::PlacedBall) << c.name;
+    EXPECT_NEAR(judged.notes.front().angle, c.pinCentreDegrees, 0.5e-4) << c.name;
+  }
+  // Over the shop gear the formula's passes hold: no note.
+  EXPECT_TRUE(JudgeReading(InputOf(kShopGear), ReadingMethod::OverBalls, 82.43).notes.empty());
+}
+
 // ---------------------------------------------------------------------------
 // Round trips: teeth of a known thickness give a reading (the inspection's
 // own printed nominal reading), and that reading judges back to teeth that
@@ -128,6 +169,8 @@ TEST(ReadingRoundTripTest, ReadingJudgesBackToTheSameReadingAndThickness) {
                              kSdpSpur,
                              kSdpHelical,
                              kInternal,
+                             kBeyondPassesSpur,
+                             kBeyondPassesHelical,
                              {17, 1.5, 0, 25, 0.25, {}, {}, 2.75, {}},
                              {43, 2.5, -22.5, 20, -0.3, {}, {}, 4.5, {}},
                              {-61, 3, 12, 20, 0.25, {}, {}, 5, {}}};

@@ -107,6 +107,38 @@ TEST(InspectionReportTest, SaysWhichLimitIsNotComputedAndWhy) {
       << readings;
 }
 
+// z 12, m 2, alpha 30, x 0.68 over its ideal ball 5.4658: at both limits
+// the formula's passes fail, so the balls are placed exactly (the library's
+// test gives their values; the centres, 46.7986 and 46.5843 degrees, from
+// the pin-centre equation solved by bisection). The nominal is the
+// formula's own and carries no note.
+TEST(InspectionReportTest, NotesEachMeasurementOverThePlacedBall) {
+  InspectionTexts texts = Gear("12", "0,68");
+  texts.module = "2";
+  texts.pressureAngle = "30";
+  texts.upperAllowance = "-0,077";
+  texts.lowerAllowance = "-0,178";
+  const std::string readings = ReadingsText(InspectFromTexts(texts, U','), U',');
+
+  const std::string placed =
+      ": measured over the ball placed exactly: the over-pin formula's fixed passes do not reach "
+      "the pressure angle of the ball's centre, ";
+  EXPECT_NE(readings.find("measurement: 35,9189\n"
+                          "measurement_max: 35,8276\n"
+                          "measurement_min: 35,7074\n"),
+            std::string::npos)
+      << readings;
+  // h_a - s_n sin 60 / 4 = 3.36 - 4.71199 * 0.21651, the last value.
+  EXPECT_TRUE(
+      readings.ends_with("constant_chord_height: 2,3398\n"
+                         "note: measurement_max" +
+                         placed +
+                         "46,7986 degrees\n"
+                         "note: measurement_min" +
+                         placed + "46,5843 degrees\n"))
+      << readings;
+}
+
 TEST(InspectionReportTest, UnusableSpanTeethTakeOnlyTheSpan) {
   const std::string readings =
       ReadingsText(InspectFromTexts(With(Gear("24", "0"), &InspectionTexts::spanTeeth, "0")), U'.');
@@ -241,21 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "the ball to use with --pin",
                     "module: the ideal ball is so small that to four decimals it is 0; give the "
                     "ball to use with pin_diameter",
-                    false},
-        // The formula's five passes give 3.8300 here; the ball's centre, from
-        // tan phi - phi = 0.30319 solved by bisection, lies at 49.3435 degrees
-        // and gives 3.7899.
-        FailureCase{
-            "FormulaStopsAwayFromTheBall",
-            With(With(With(Gear("12", "0.575"), &T::module, "0.211"), &T::helixAngle, "-11"),
-                 &T::pressureAngle, "35"),
-            "--module: the over-pin formula cannot measure over this ball: its fixed "
-            "passes do not reach the pressure angle of the ball's centre, 49.3435 "
-            "degrees; measure over another ball",
-            "module: the over-pin formula cannot measure over this ball: its fixed "
-            "passes do not reach the pressure angle of the ball's centre, 49.3435 "
-            "degrees; measure over another ball",
-            false}),
+                    false}),
     [](const ::testing::TestParamInfo<FailureCase>& row) { return row.param.name; });
 
 }  // namespace

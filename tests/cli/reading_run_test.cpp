@@ -72,6 +72,55 @@ TEST(JudgedReadingRunTest, SaysWhichWayAnInternalGearsCutterMoves) {
       << output;
 }
 
+// Gears whose balls the over-pin formula's fixed passes cannot reach are
+// measured over the balls placed exactly, and a reading of any method is
+// judged. Expected values from tests/calc/judged_readings.py (50 digits,
+// by bisection): z 12, m 2, alpha 30, x 0.68 over its ideal ball 5.4658
+// reads 35.8276 / 35.7074 at its limits, and 35.80 means s 4.6118; z 8,
+// m_n 1.5, alpha_n 25, beta 18.09, x 0.45 has W_2 7.3520 with limits
+// 7.3039 / 7.2477, and a span of 7.5 means s 3.1490.
+struct PlacedBallRun {
+  const char* name;
+  std::vector<std::string_view> arguments;
+  std::vector<std::string> lines;  // among the output's lines
+};
+
+class PlacedBallRunTest : public ::testing::TestWithParam<PlacedBallRun> {};
+
+TEST_P(PlacedBallRunTest, JudgesTheReadingOverThePlacedBall) {
+  const Finished run = run_support::RunWith(GetParam().arguments);
+
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(run.output.find("not computed"), std::string::npos) << run.output;
+  for (const std::string& line : GetParam().lines) {
+    EXPECT_NE(("\n" + run.output).find("\n" + line + "\n"), std::string::npos) << line << "\n"
+                                                                               << run.output;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, PlacedBallRunTest,
+    ::testing::Values(
+        PlacedBallRun{"BallsAtTheLimits",
+                      {"--inspect", "--teeth", "12", "--module", "2", "--pressure-angle", "30",
+                       "--helix-angle", "0", "--shift", "0.68", "--upper-allowance", "-0.077",
+                       "--lower-allowance", "-0.178", "--measured", "35.80"},
+                      {"measurement: 35.9189", "measurement_max: 35.8276",
+                       "measurement_min: 35.7074", "actual_tooth_thickness: 4.6118",
+                       "verdict: accept", "equivalent_measurement: 35.8000"}},
+        PlacedBallRun{"SpanBesideThePlacedBall",
+                      {"--inspect", "--teeth", "8", "--module", "1.5", "--pressure-angle", "25",
+                       "--helix-angle", "18.09", "--shift", "0.45", "--upper-allowance", "-0.053",
+                       "--lower-allowance", "-0.115", "--measured-span", "7.5"},
+                      {"span_teeth: 2", "span: 7.3520", "span_max: 7.3039", "span_min: 7.2477",
+                       "actual_tooth_thickness: 3.1490", "verdict: rework"}},
+        PlacedBallRun{"SpanWithoutAllowances",
+                      {"--inspect", "--teeth", "8", "--module", "1.5", "--pressure-angle", "25",
+                       "--helix-angle", "18.09", "--shift", "0.45", "--measured-span", "7.5"},
+                      {"span_teeth: 2", "span: 7.3520", "actual_tooth_thickness: 3.1490"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 struct RefusedRun {
   const char* name;
   std::vector<std::string_view> reading;
@@ -175,6 +224,29 @@ TEST(JudgedReadingSheetTest, AppendsTheJudgedColumnsAfterTheResults) {
 
   EXPECT_EQ(rows[4].at("error_kind"), "EConvertError");
   EXPECT_EQ(rows[4].at("error"), "measured: '8x' is 不是一个有效的浮点值.");
+}
+
+// The sheet gives the notes where it gives the warnings; the ball centres
+// from the pin-centre equation by bisection, and for 35.80 from
+// cos phi = d_b / (M - d_p) = 20.78461 / 30.3342.
+TEST(JudgedReadingSheetTest, NotesTheValuesOverThePlacedBallWithTheWarnings) {
+  std::istringstream sheet(
+      "teeth,module,pressure_angle,helix_angle,shift,upper_allowance,lower_allowance,measured\n"
+      "12,2,30,0,0.68,-0.077,-0.178,35.80\n");
+  std::ostringstream output;
+  std::ostringstream errors;
+
+  EXPECT_EQ(RunBatch(sheet, output, errors, {',', U'.', true}), BatchOutcome::AllComputed);
+  const std::vector<Row> rows = RowsOf(output.str());
+  ASSERT_EQ(rows.size(), 1u);
+  const std::string placed =
+      ": measured over the ball placed exactly: the over-pin formula's fixed passes do not reach "
+      "the pressure angle of the ball's centre, ";
+  EXPECT_EQ(rows[0].at("warnings"),
+            "note: measurement_max" + placed + "46.7986 degrees; note: measurement_min" + placed +
+                "46.5843 degrees; note: equivalent_measurement" + placed + "46.7497 degrees");
+  EXPECT_EQ(rows[0].at("verdict"), "accept");
+  EXPECT_EQ(rows[0].at("error_kind"), "");
 }
 
 }  // namespace

@@ -239,10 +239,10 @@ enum class InspectionProblem {
                        // (field Shift); or, field Module, the ideal ball is
                        // so small that to four decimals it is 0
   NoPinPasses,         // no owned pin passes: NearestPin() says which and why
-  BeyondFormula,       // the over-pin formula's fixed passes stop away from
-                       // the ball centre's pressure angle, Limit in degrees,
-                       // so its number is not the gear's; the field is the
-                       // pin's, or an allowance for its limit
+  BeyondFormula,       // not given by the inspection: where the over-pin
+                       // formula's fixed passes cannot reach the ball's
+                       // centre, it measures over the ball placed exactly
+                       // and says so (InspectionNoteKind::PlacedBall)
   Arithmetic,          // a step of the calculation failed: CalcFailure(); the
                        // field is the input the step measures by (the pin
                        // measured over, a given tip or root diameter, the
@@ -296,8 +296,7 @@ class InspectionFailure : public std::exception {
 //   Arithmetic with the calculator's failure. Teeth 24, m_n 3, alpha_n 20,
 //   x 0, A_sni -2: at the lower limit the ideal ball's centre falls inside
 //   the base circle, so measurement_min is unavailable (EInvalidOp) and the
-//   ball checks warn of it; every other value stands. Or its problem is
-//   BeyondFormula: the over-pin formula cannot measure over the ball there.
+//   ball checks warn of it; every other value stands.
 // - span_teeth, span, span_contact_diameter (and with allowances span_max,
 //   span_min) when the span teeth given cannot be used: the cause is SpanTeeth with its
 //   MustBeAtLeast, MustBeAtMost or NotForInternalGear problem.
@@ -306,12 +305,37 @@ struct UnavailableValue {
   InspectionFailure cause;
 };
 
+// How a value that stands was reached, where the calculator window would
+// not have reached it so.
+enum class InspectionNoteKind {
+  // The over-pin formula's fixed passes fail, or stop away from the
+  // pressure angle of the ball's centre (the note's angle), so its number
+  // is not the gear's: the value is d_K B + d_p of the ball placed exactly
+  // (d_K from the pin-centre equation solved to extended precision), to
+  // four decimals.
+  PlacedBall,
+};
+
+// "placed_ball": a stable key, not words for people.
+std::string_view InspectionNoteKey(InspectionNoteKind kind);
+
+// A note on one value, named by its key: measurement, measurement_max or
+// measurement_min of InspectionResultValues, or equivalent_measurement of
+// a judged reading (JudgedReadingValues).
+struct InspectionNote {
+  std::string_view key;
+  InspectionNoteKind kind = InspectionNoteKind::PlacedBall;
+  double angle = 0;  // the pressure angle at the ball's centre, degrees
+};
+
 // Every result but the pin diameter rounded to four decimals
 // (RoundToFourDecimals, ties to even), so `measurement` is bit for bit
 // OverPinMeasurement's value and FormatResultText writes it as the
-// calculator window does. Where the formula's fixed passes stop away from
-// the ball's centre, its number is not the gear's: the inspection then
-// fails with BeyondFormula rather than print it.
+// calculator window does. Where the formula's fixed passes fail or stop
+// away from the ball's centre, its number is not the gear's, and a gear
+// that can be measured must not be refused for it: each measurement of
+// that ball (nominal or limit) is then the ball placed exactly, with a
+// PlacedBall note naming it.
 //
 // The limits are the nominal calculation at the effective shift
 // x_E = x + A_sn / (2 m_n tan alpha_n) for each allowance; `...Max` and
@@ -358,6 +382,9 @@ struct InspectionResult {
   InspectionGeometry geometry;
   // Values left empty while the others stand, in the order of their keys.
   std::vector<UnavailableValue> unavailable;
+  // Values reached otherwise than the calculator would, in the order of
+  // their keys.
+  std::vector<InspectionNote> notes;
 };
 
 // The whole inspection from numbers. Throws InspectionFailure (or

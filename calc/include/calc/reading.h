@@ -13,6 +13,7 @@
 #include <exception>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "calc/calc_failure.h"
 #include "calc/inspection.h"
@@ -67,6 +68,10 @@ struct JudgedReading {
   std::optional<double> equivalentMeasurement;
   std::optional<double> equivalentSpan;
   std::optional<double> equivalentChordalThickness;
+  // A PlacedBall note on equivalent_measurement where it is the placed
+  // ball's (see InspectionResult); for a reading over balls, the reading
+  // was then judged over the placed ball too.
+  std::vector<InspectionNote> notes;
 };
 
 // What the inspection prints for one method: its nominal reading and
@@ -112,8 +117,9 @@ enum class ReadingProblem {
   // Limit: the reading there (an external gear's must be greater, an
   // internal gear's, negative, must be less).
   BallInsideBaseCircle,
-  // Over balls: the involute solution of the over-pin formula fails.
-  // Limit: the pressure angle at the ball centre in degrees.
+  // Not given by the judging, which inverts a reading the over-pin
+  // formula's passes cannot reproduce over the placed ball instead. Limit:
+  // the pressure angle at the ball centre in degrees.
   BeyondFormula,
   // The reading leaves no tooth on the reference circle. Limit: the
   // reading of a tooth of no thickness (the reading must be greater), where
@@ -155,8 +161,9 @@ class ReadingFailure : public std::exception {
 // Judges `reading` of `method` on the gear of `input` (inspected first, so
 // a bad gear input throws InspectionFailure). Over balls through the exact
 // inverse of the over-pin formula (ShiftFromMeasurement) with the pin the
-// inspection uses; the span in closed form; the chordal thickness by
-// bisection on the shift over the range where the tooth exists (fixed
+// inspection uses, or where the formula's passes cannot reproduce the
+// reading, d_K B + d_p of the placed ball solved for the shift; the span in closed form; the
+// chordal thickness by bisection on the shift over the range where the tooth exists (fixed
 // iteration bound). The verdict compares the reading with the limits of
 // its own method as printed, both included: a reading equal to a printed
 // limit is accepted. Throws ReadingFailure, InspectionFailure (or

@@ -46,6 +46,12 @@ std::string InspectionFailureText(const InspectionFailure& failure, char32_t dec
 std::string UnavailableValueText(const UnavailableValue& missing, char32_t decimalSeparator,
                                  FieldNaming naming);
 
+// The value's key and what the note says of it:
+//   "measurement_max: measured over the ball placed exactly: the over-pin
+//   formula's fixed passes do not reach the pressure angle of the ball's
+//   centre, 46.7986 degrees"
+std::string InspectionNoteText(const InspectionNote& note, char32_t decimalSeparator);
+
 // Bad input (exit status 2) rather than a gear these inputs cannot be
 // inspected as (arithmetic, no ideal ball, no owned pin that passes: 1).
 bool IsInputProblem(InspectionProblem problem);

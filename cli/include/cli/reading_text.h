@@ -32,8 +32,9 @@ const std::vector<std::string>& JudgedReadingKeys();
 void AppendJudgedReadingCells(const JudgedReading& judged, char32_t decimalSeparator,
                               std::vector<std::string>& cells);
 
-// "key: value" lines of every judged value the reading has, then a
-// "correction: ..." line saying which way the cutter moves, when it moves:
+// "key: value" lines of every judged value the reading has, a "note: ..."
+// line per note (InspectionNoteText), then a "correction: ..." line saying which way the cutter
+// moves, when it moves:
 //   "correction: feed the cutter 0.0495 deeper (towards the gear's axis)"
 std::string JudgedReadingReport(const JudgedReading& judged, char32_t decimalSeparator);
 

@@ -10,6 +10,7 @@ namespace overpin::cli {
 // the window copies them, UTF-8, each line ending in '\n':
 //   one "key: value" line per value the result has, in the order of
 //   InspectionResultValues, each written with its ResultPrecision;
+//   then one "note: <key>: <sentence>" line per note (InspectionNoteText);
 //   then one "not computed: <key>: <cause>" line per unavailable value
 //   (UnavailableValueText, the input named by its key);
 //   then one "warning: <sentence>" line per failed check (InspectionCheckText).
