@@ -4,7 +4,8 @@
 
 namespace overpin {
 
-// Whether the arguments (after the program's name) name --report.
+// Whether the arguments (after the program's name) name --report, as
+// "--report FILE" or "--report=FILE".
 bool AsksForReport(int argc, char* argv[]);
 
 // --report paints the window's report, which needs the window libraries;

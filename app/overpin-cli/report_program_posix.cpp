@@ -13,13 +13,17 @@ namespace overpin {
 namespace {
 
 constexpr std::string_view kReportOption = "--report";
+constexpr std::string_view kReportWithValue = "--report=";
 constexpr char kReportProgram[] = "overpin-report";
 
 }  // namespace
 
+// Every option takes its value after "=" as well as in the next argument.
 bool AsksForReport(int argc, char* argv[]) {
   for (int index = 1; index < argc; ++index) {
-    if (argv[index] != nullptr && argv[index] == kReportOption) return true;
+    if (argv[index] == nullptr) continue;
+    const std::string_view argument = argv[index];
+    if (argument == kReportOption || argument.starts_with(kReportWithValue)) return true;
   }
   return false;
 }
