@@ -298,6 +298,8 @@ class Parser {
       }
     }
     if (!listing) Require({"--gear-name"});
+    // An empty filter would quietly select everything.
+    if (Seen("--since") && commandLine_.records.since.empty()) throw UsageError(kSinceUsage);
     if (Seen("--report")) ChooseLotReport();
   }
 
@@ -338,7 +340,7 @@ class Parser {
     }
     Require({"--part"});
     if (commandLine_.records.part.empty()) throw UsageError("--part needs the part's ID");
-    ReplacedRecord(commandLine_.records.replaces);
+    if (Seen("--replaces")) ReplacedRecordNumber(commandLine_.records.replaces);
   }
 
   // --measured has a meaning of its own outside --inspect; the others not.

@@ -23,15 +23,25 @@ records::Record RecordOfReading(const RecordOptions& options, const InspectionTe
                                         decimalSeparator);
 }
 
-std::optional<std::int64_t> ReplacedRecord(const std::string& text) {
-  if (text.empty()) return std::nullopt;
+std::int64_t ReplacedRecordNumber(const std::string& text) {
   std::int64_t number = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, number);
-  if (error != std::errc() || stop != end || number <= 0) {
+  if (text.empty() || error != std::errc() || stop != end || number <= 0) {
     throw UsageError("--replaces takes a record number (a whole number from 1 on)");
   }
   return number;
+}
+
+std::optional<std::int64_t> ReplacedRecord(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  return ReplacedRecordNumber(text);
+}
+
+int RecordsFailed(const records::RecordsFailure& failure, std::ostream& errors) {
+  if (failure.Kind() == records::RecordsFailureKind::kBadDate) throw UsageError(kSinceUsage);
+  errors << "overpin-cli: " << failure.what() << '\n';
+  return kRecordsFailed;
 }
 
 int StoreRecord(const RecordOptions& options, const records::Record& record, std::ostream& output,
@@ -43,8 +53,7 @@ int StoreRecord(const RecordOptions& options, const records::Record& record, std
     output << "record: " << number << '\n';
     return 0;
   } catch (const records::RecordsFailure& failure) {
-    errors << "overpin-cli: " << failure.what() << '\n';
-    return kRecordsFailed;
+    return RecordsFailed(failure, errors);
   }
 }
 

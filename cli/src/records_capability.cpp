@@ -36,8 +36,7 @@ int PrintCapability(const CommandLine& commandLine, char32_t decimalSeparator, s
       if (record.actualToothThickness) judged.push_back(std::move(record));
     }
   } catch (const records::RecordsFailure& failure) {
-    errors << "overpin-cli: " << failure.what() << '\n';
-    return kRecordsFailed;
+    return RecordsFailed(failure, errors);
   }
   try {
     // The records of one gear name carry one drawing: the newest one's.

@@ -109,8 +109,7 @@ int ListRecords(const CommandLine& commandLine, char32_t decimalSeparator, std::
       WriteRow(output, RecordCells(record, decimalSeparator), delimiter);
     return 0;
   } catch (const records::RecordsFailure& failure) {
-    errors << "overpin-cli: " << failure.what() << '\n';
-    return kRecordsFailed;
+    return RecordsFailed(failure, errors);
   }
 }
 

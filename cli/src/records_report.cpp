@@ -70,8 +70,7 @@ int WriteLotReport(const CommandLine& commandLine, char32_t decimalSeparator,
     const records::RecordFilter filter{options.gearName, {}, options.lot, options.since};
     request.records = session.Store().Current(filter, records::RecordOrder::kTimeOrder);
   } catch (const records::RecordsFailure& failure) {
-    errors << "overpin-cli: " << failure.what() << '\n';
-    return kRecordsFailed;
+    return RecordsFailed(failure, errors);
   }
   if (request.records.empty()) {
     errors << "overpin-cli: nothing to report: no current record of " << SelectionText(options)

@@ -183,7 +183,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "--pins does not go with --batch: the sheet gives the inspection's inputs"},
         UsageCase{"DelimiterTwoCharacters",
                   {"--batch", "-", "--delimiter", ";;"},
-                  "--delimiter takes one ASCII character other than a quote, CR or LF"}),
+                  "--delimiter takes one ASCII character other than a quote, CR or LF"},
+        // An empty record number or date would quietly mean "none given".
+        UsageCase{"ReplacesEmpty",
+                  Gear({"--inspect", "--shift", "0", "--measured", "44.75", "--record", "--part",
+                        "P", "--replaces", ""}),
+                  "--replaces takes a record number (a whole number from 1 on)"},
+        UsageCase{"ReplacesEmptyAfterEquals",
+                  Gear({"--inspect", "--shift", "0", "--measured", "44.75", "--record", "--part",
+                        "P", "--replaces="}),
+                  "--replaces takes a record number (a whole number from 1 on)"},
+        UsageCase{"SinceEmpty",
+                  {"--records", "--since", ""},
+                  "--since takes an ISO 8601 date or time: 2026-12-01 or 2026-12-01T08:00:00Z"},
+        UsageCase{"SinceEmptyAfterEquals",
+                  {"--capability", "--gear-name", "G", "--since="},
+                  "--since takes an ISO 8601 date or time: 2026-12-01 or 2026-12-01T08:00:00Z"}),
     [](const ::testing::TestParamInfo<UsageCase>& row) { return row.param.name; });
 
 }  // namespace

@@ -107,6 +107,32 @@ TEST_F(RecordsRunTest, KeepsTheGearInTheFormEveryRegionReads) {
   EXPECT_EQ(rows[0].at("reading"), "82.43");
 }
 
+// A date the records cannot read is the user's typing, as an empty one is:
+// a usage error (exit 2) with the usage, not a failure of the records.
+TEST_F(RecordsRunTest, ASinceThatIsNoDateIsAUsageError) {
+  ASSERT_EQ(Record({"--measured", "82.43", "--part", "P-1", "--gear-name", "G"}).status, 0);
+  const std::vector<std::vector<std::string_view>> commands = {
+      {"--records", "--db", database_},
+      {"--records", "--history", "--db", database_},
+      {"--capability", "--gear-name", "G", "--db", database_},
+  };
+  for (const char* since : {"yesterday", "2026-02-30", "2026-12-01 08:00", ""}) {
+    for (std::vector<std::string_view> command : commands) {
+      command.insert(command.end(), {"--since", since});
+      const Finished run = RunCommand(command);
+      EXPECT_EQ(run.status, 2) << command.front() << " --since '" << since << "'";
+      EXPECT_EQ(run.output, "") << since;
+      EXPECT_TRUE(
+          run.errors.starts_with("overpin-cli: --since takes an ISO 8601 date or time: "
+                                 "2026-12-01 or 2026-12-01T08:00:00Z\nusage: "))
+          << run.errors;
+    }
+  }
+  // A date and a time the records can read still filter.
+  EXPECT_EQ(Listing({"--since", "2000-01-01"}).size(), 1u);
+  EXPECT_EQ(Listing({"--since", "2000-01-01T00:00:00Z"}).size(), 1u);
+}
+
 TEST_F(RecordsRunTest, ACorrectionReplacesWithoutChangingTheFirst) {
   ASSERT_EQ(Record({"--measured", "82.43", "--part", "P-1"}).status, 0);
   const Finished correction = Record({"--measured", "82.44", "--part", "P-1", "--replaces", "1",
@@ -235,6 +261,9 @@ TEST(RecordsCommandLineTest, RefusesWhatCannotBeKept) {
       {{"--inspect", "--teeth", "24", "--module", "3", "--pressure-angle", "20", "--helix-angle",
         "0", "--shift", "0.4", "--measured", "82.43", "--record", "--part", "P", "--replaces",
         "one"},
+       "--replaces takes a record number"},
+      {{"--inspect", "--teeth", "24", "--module", "3", "--pressure-angle", "20", "--helix-angle",
+        "0", "--shift", "0.4", "--measured", "82.43", "--record", "--part", "P", "--replaces", ""},
        "--replaces takes a record number"},
   };
   for (const auto& c : cases) {

@@ -12,6 +12,7 @@
 #include "cli/command_line.h"
 #include "cli/lot_report_request.h"
 #include "records/record.h"
+#include "records/records_failure.h"
 
 namespace overpin::cli {
 
@@ -25,8 +26,23 @@ records::Record RecordOfReading(const RecordOptions& options, const InspectionTe
                                 const MeasuredReading& reading, const JudgedReading& judged,
                                 char32_t decimalSeparator);
 
-// --replaces N as a record number; throws UsageError for anything else.
+// --replaces N as a record number; throws UsageError for anything else,
+// an empty text too: a correction that names no record is a typing slip.
+std::int64_t ReplacedRecordNumber(const std::string& text);
+
+// The record a reading replaces: none for an empty text (--replaces not
+// given), else ReplacedRecordNumber.
 std::optional<std::int64_t> ReplacedRecord(const std::string& text);
+
+// What --since must be, said when it is not.
+inline constexpr const char* kSinceUsage =
+    "--since takes an ISO 8601 date or time: 2026-12-01 or 2026-12-01T08:00:00Z";
+
+// The status of a command whose records failed: a --since the records
+// cannot read is the user's typing, thrown as UsageError with kSinceUsage;
+// any other failure is said on `errors`, naming the database, and gives
+// kRecordsFailed.
+int RecordsFailed(const records::RecordsFailure& failure, std::ostream& errors);
 
 // Stores `record` in --db and prints "record: N" once it is committed.
 // Returns 0, or kRecordsFailed with the database's failure on `errors`.
