@@ -165,9 +165,10 @@ Records (every judged reading kept, never changed in place):
                        given here: it comes from PGPASSWORD or ~/.pgpass.
   --records            write the current records, newest first, as CSV: record,
                        replaces, replaced_by, part, lot, inspector, machine, note,
-                       gear_name, method, measured_over, reading, the judged
-                       keys, taken_at (UTC), station, program_version, then the
-                       gear's inputs (numbers with "."). Filters: --gear-name,
+                       gear_name, method, measured_over, reading, reading_text
+                       (the reading as typed), the judged keys, taken_at (UTC),
+                       station, program_version, then the gear's inputs
+                       (numbers with "."). Filters: --gear-name,
                        --part, --lot, --since DATE (ISO 8601, UTC: 2026-12-01
                        or 2026-12-01T08:00:00Z); --history lists the replaced
                        records too.

@@ -16,12 +16,12 @@ namespace {
 
 using records::Record;
 
-// The columns before the gear's texts, which follow under their field keys.
 // The columns before the judged keys (JudgedReadingKeys), and after them;
-// the gear's texts follow under their field keys.
-constexpr std::array<std::string_view, 12> kLeadingColumns = {
-    "record",  "replaces", "replaced_by", "part",   "lot",           "inspector",
-    "machine", "note",     "gear_name",   "method", "measured_over", "reading"};
+// the gear's texts follow under their field keys. The reading comes as a
+// number and as it was typed, which is what the inspector wrote down.
+constexpr std::array<std::string_view, 13> kLeadingColumns = {
+    "record", "replaces",  "replaced_by", "part",          "lot",     "inspector",   "machine",
+    "note",   "gear_name", "method",      "measured_over", "reading", "reading_text"};
 constexpr std::array<std::string_view, 3> kTrailingColumns = {"taken_at", "station",
                                                               "program_version"};
 
@@ -60,7 +60,8 @@ std::vector<std::string> RecordCells(const Record& record, char32_t separator) {
                                     record.gearName,
                                     std::string(records::MethodKey(record.method)),
                                     record.measuringElement,
-                                    FormatResultText(record.readingValue, separator)};
+                                    FormatResultText(record.readingValue, separator),
+                                    record.readingText};
   AppendJudgedCells(record, separator, cells);
   cells.insert(cells.end(), {record.takenAt, record.station, record.programVersion});
   const records::GearTextList texts = records::GearJsonTexts(record.gearTexts);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -89,6 +91,7 @@ TEST_F(RecordsRunTest, KeepsWhatWasJudgedAndSaysSoOnlyAfterwards) {
   EXPECT_EQ(row.at("method"), "over_balls");
   EXPECT_EQ(row.at("measured_over"), "5.6483");  // the ideal ball of this gear
   EXPECT_EQ(row.at("reading"), "82.43");
+  EXPECT_EQ(row.at("reading_text"), "82.43");
   for (const char* key : {"actual_tooth_thickness", "actual_shift", "verdict"}) {
     EXPECT_EQ(row.at(key), LineValue("\n" + run.output, key)) << key;
   }
@@ -105,6 +108,34 @@ TEST_F(RecordsRunTest, KeepsTheGearInTheFormEveryRegionReads) {
   EXPECT_EQ(rows[0].at("shift"), "0.4");
   EXPECT_EQ(rows[0].at("upper_allowance"), "-0.05");
   EXPECT_EQ(rows[0].at("reading"), "82.43");
+}
+
+// The reading as typed stands beside its value: what the inspector wrote
+// down, in the region's form, with the digits given.
+TEST_F(RecordsRunTest, ListsTheReadingAsTypedBesideItsValue) {
+  const struct {
+    const char* method;
+    const char* typed;
+    char32_t separator;
+    const char* value;
+  } cases[] = {
+      {"--measured", "82,43", U',', "82.43"},
+      {"--measured", "82.4300", U'.', "82.43"},
+      {"--measured-span", "3.279e1", U'.', "32.79"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Record({c.method, c.typed, "--part", c.typed}, c.separator).status, 0) << c.typed;
+  }
+  const std::vector<Row> rows = Listing();
+  ASSERT_EQ(rows.size(), std::size(cases));
+  for (const auto& c : cases) {
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& candidate) {
+      return candidate.at("part") == c.typed;
+    });
+    ASSERT_NE(row, rows.end()) << c.typed;
+    EXPECT_EQ(row->at("reading"), c.value) << c.typed;
+    EXPECT_EQ(row->at("reading_text"), c.typed);
+  }
 }
 
 // A date the records cannot read is the user's typing, as an empty one is:
