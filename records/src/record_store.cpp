@@ -240,9 +240,12 @@ RecordStore::~RecordStore() = default;
 
 const std::string& RecordStore::DatabaseName() const { return connection_->DisplayName(); }
 
-std::int64_t RecordStore::Add(const Record& record) { return AddGroup({record}).front(); }
+std::int64_t RecordStore::Add(const Record& record, const CommitGate& mayCommit) {
+  return AddGroup({record}, mayCommit).front();
+}
 
-std::vector<std::int64_t> RecordStore::AddGroup(const std::vector<Record>& records) {
+std::vector<std::int64_t> RecordStore::AddGroup(const std::vector<Record>& records,
+                                                const CommitGate& mayCommit) {
   const Stamp stamp{QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString(),
                     QSysInfo::machineHostName().toStdString()};
   std::vector<QVariantList> rows;
@@ -258,6 +261,9 @@ std::vector<std::int64_t> RecordStore::AddGroup(const std::vector<Record>& recor
     QSqlQuery insert = connection_->Prepare(InsertStatement(), RecordsFailureKind::kWriteFailed);
     for (std::size_t i = 0; i < records.size(); ++i) {
       numbers.push_back(Insert(*connection_, insert, records[i].replaces, rows[i]));
+    }
+    if (mayCommit && !mayCommit()) {
+      throw RecordsFailure(RecordsFailureKind::kNoAnswer, DatabaseName(), "given up before commit");
     }
     connection_->Commit();
   } catch (...) {

@@ -44,6 +44,11 @@ std::string_view Summary(RecordsFailureKind kind) {
       return "not an ISO 8601 date";
     case RecordsFailureKind::kFieldTooLong:
       return "a text is longer than a record may hold; nothing was stored";
+    case RecordsFailureKind::kNoAnswer:
+      return "the server did not answer; nothing was stored";
+    case RecordsFailureKind::kOutcomeUnknown:
+      return "the server did not answer once asked to commit; whether the record was stored "
+             "is not known until it answers again";
   }
   return "failed";
 }

@@ -28,6 +28,8 @@ folder=$(mktemp -d "${TMPDIR:-/tmp}/overpin-postgres.XXXXXX")
 data="$folder/data"
 stop() {
   if [ -f "$data/postmaster.pid" ]; then
+    # A test that failed while the server was frozen must not leave it so.
+    [ -x "$folder/server-control" ] && "$folder/server-control" CONT >/dev/null 2>&1 || true
     "${as_server[@]}" "$bin/pg_ctl" -D "$data" -m fast -w stop >/dev/null 2>&1 || true
   fi
   rm -rf "$folder"
@@ -68,6 +70,34 @@ if [ -z "$started" ]; then
   cat "$folder/server.log" >&2
   exit 1
 fi
+
+# The tests freeze the server as a hung machine would (STOP, CONT) and
+# crash it (crash: killed at once, then started again on the same port)
+# through this script, given them as OVERPIN_TEST_POSTGRES_CONTROL.
+control="$folder/server-control"
+cat >"$control" <<EOF
+#!/usr/bin/env bash
+set -euo pipefail
+postmaster=\$(head -n 1 "$data/postmaster.pid")
+case "\$1" in
+  STOP | CONT)
+    # The postmaster and every server process it started.
+    children=\$(awk -v parent="\$postmaster" '\$4 == parent { print \$1 }' /proc/[0-9]*/stat 2>/dev/null || true)
+    kill -s "\$1" "\$postmaster" \$children
+    ;;
+  crash)
+    ${as_server[*]} "$bin/pg_ctl" -D "$data" -m immediate -w stop >/dev/null
+    ${as_server[*]} "$bin/pg_ctl" -D "$data" -l "$folder/server.log" -w -t 60 \\
+      -o "-c listen_addresses=127.0.0.1 -p $port -k $folder -c fsync=off" start >/dev/null
+    ;;
+  *)
+    echo "usage: server-control STOP|CONT|crash" >&2
+    exit 2
+    ;;
+esac
+EOF
+chmod 755 "$control"
+export OVERPIN_TEST_POSTGRES_CONTROL="$control"
 
 role=overpin_test
 password=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,7 @@
 #include <QTranslator>
 #include <QWheelEvent>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -507,6 +509,65 @@ class StationTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Edit(window, "drawing_number"));
     Type(Text("-B"));
     QCOMPARE(window.Identity().drawingNumber, kGear.drawingNumber + Text("-B"));
+  }
+
+  // Run against the records tests' server script, which it freezes: the
+  // window is held up for seconds at most, shows "Storing…" meanwhile and
+  // then that nothing was stored, which stays true once the server answers
+  // again; recording then resumes.
+  void aStoppedServerIsSaidAndRecordingResumes() {
+    const QByteArray control = qgetenv("OVERPIN_TEST_POSTGRES_CONTROL");
+    const QByteArray server = qgetenv("OVERPIN_TEST_POSTGRES_URL");
+    if (control.isEmpty() || server.isEmpty())
+      QSKIP("no records server: run under with_postgres.sh");
+    const auto signal = [&](const char* what) {
+      return QProcess::execute(QString::fromLocal8Bit(control), {Text(what)}) == 0;
+    };
+    settings_->setValue(Text("records/database"), QString::fromLocal8Bit(server));
+    auto window = MakeWindow();
+    const auto storedParts = [&] {
+      std::vector<std::string> parts;
+      for (const records::Record& record : records::RecordStore::Open(server.toStdString())
+                                               .Current({}, records::RecordOrder::kTimeOrder)) {
+        parts.push_back(record.partId);
+      }
+      return parts;
+    };
+    const std::vector<std::string> before = storedParts();
+    Enter(*window, kSpan, Text("S-1"), Text("15.25"));
+    QCOMPARE(Shown(*window, "verdict"), Text("accept"));
+
+    QVERIFY(signal("STOP"));
+    QString meanwhile;
+    QTimer::singleShot(300, [&] { meanwhile = Shown(*window, "verdict"); });
+    QElapsedTimer clock;
+    clock.start();
+    Enter(*window, kSpan, Text("S-2"), Text("15.30"));
+    const qint64 waited = clock.elapsed();
+    QVERIFY(signal("CONT"));
+    QCOMPARE(meanwhile, Text("Storing…"));
+    QCOMPARE(Shown(*window, "verdict"), Text("Not recorded"));
+    QVERIFY2(Shown(*window, "verdict_details").contains(Text("did not answer")) &&
+                 Shown(*window, "verdict_details").endsWith(Text("Nothing was stored.")),
+             qPrintable(Shown(*window, "verdict_details")));
+    QVERIFY2(waited < 10000, qPrintable(QString::number(waited)));
+
+    std::vector<std::string> expected = before;
+    expected.push_back("S-1");
+    // Recording goes through again once the server has ended the
+    // given-up call; until then it is refused at once.
+    for (int attempt = 0; attempt < 40 && Shown(*window, "verdict") != Text("accept"); ++attempt) {
+      if (attempt > 0) QTest::qWait(500);
+      Enter(*window, kSpan, Text("S-3"), Text("15.26"));
+    }
+    QCOMPARE(Shown(*window, "verdict"), Text("accept"));
+    expected.push_back("S-3");
+    QTest::qWait(500);
+    const std::vector<std::string> stored = storedParts();
+    QVERIFY2(stored == expected,
+             qPrintable(QString::fromStdString(std::accumulate(
+                 stored.begin(), stored.end(), std::string(),
+                 [](std::string all, const std::string& part) { return all + part + ' '; }))));
   }
 
   void lotAndInspectorOutliveTheWindow() {

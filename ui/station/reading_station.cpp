@@ -64,19 +64,13 @@ QFont Enlarged(QFont font, double factor) {
   return font;
 }
 
-// Failures of the connection leave the store unusable; the next reading
-// opens it again.
-bool LosesTheStore(records::RecordsFailureKind kind) {
-  using records::RecordsFailureKind;
-  return kind != RecordsFailureKind::kMissingPartId &&
-         kind != RecordsFailureKind::kUnknownReplaced &&
-         kind != RecordsFailureKind::kAlreadyReplaced && kind != RecordsFailureKind::kFieldTooLong;
-}
-
 }  // namespace
 
 ReadingStation::ReadingStation(QSettings& settings, QWidget* parent)
-    : QWidget(parent), settings_(settings), location_(KeptRecordsLocation(settings)) {
+    : QWidget(parent),
+      settings_(settings),
+      location_(KeptRecordsLocation(settings)),
+      store_(location_.trimmed().toStdString()) {
   setObjectName(QStringLiteral("station"));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -202,13 +196,8 @@ QString ReadingStation::Lot() const { return lot_->text().trimmed(); }
 
 std::vector<records::Record> ReadingStation::LotRecords() {
   if (listedName_.isEmpty()) return {};
-  try {
-    return Store().Current({.gearName = listedName_.toStdString(), .lot = Utf8(Lot())},
-                           records::RecordOrder::kTimeOrder);
-  } catch (const records::RecordsFailure& failure) {
-    if (LosesTheStore(failure.Kind())) store_.reset();
-    throw;
-  }
+  return store_.Current({.gearName = listedName_.toStdString(), .lot = Utf8(Lot())},
+                        records::RecordOrder::kTimeOrder);
 }
 
 void ReadingStation::PlaceChart(QWidget* chart) { chartPlace_->addWidget(chart); }
@@ -290,15 +279,8 @@ void ReadingStation::SetGear(const StationGear& gear) {
 
 void ReadingStation::SetDatabase(const QString& location) {
   location_ = location;
-  store_.reset();
+  store_.SetLocation(location_.trimmed().toStdString());
   ListRecords();
-}
-
-records::RecordStore& ReadingStation::Store() {
-  if (!store_) {
-    store_.emplace(OpenRecordsAt(location_));
-  }
-  return *store_;
 }
 
 void ReadingStation::ListRecords() {
@@ -310,10 +292,9 @@ void ReadingStation::ListRecords() {
     try {
       // One more than is listed tells whether the gear has more.
       current =
-          Store().Current({.gearName = listedName_.toStdString(), .newest = kListedRecords + 1},
-                          records::RecordOrder::kNewestFirst);
+          store_.Current({.gearName = listedName_.toStdString(), .newest = kListedRecords + 1},
+                         records::RecordOrder::kNewestFirst);
     } catch (const records::RecordsFailure& failure) {
-      if (LosesTheStore(failure.Kind())) store_.reset();
       ShowRefusal(DatabaseWords::FailureText(failure));
     }
   }
@@ -409,11 +390,11 @@ bool ReadingStation::JudgeAndStore(ReadingMethod method, const QString& readingT
                        {"part_name", Utf8(gear_.identity.partName)}};
   records::Record record = records::RecordOfJudgedReading(labels, gear_.texts, method, typed,
                                                           judged, gear_.decimalSeparator);
+  ShowStoring();
   try {
-    record.number = Store().Add(record);
+    record.number = store_.Add(record);
   } catch (const records::RecordsFailure& failure) {
-    if (LosesTheStore(failure.Kind())) store_.reset();
-    ShowRefusal(DatabaseWords::NotRecordedText(failure));
+    ShowStoreFailure(failure);
     SelectReading();
     return false;
   }
@@ -441,10 +422,31 @@ void ReadingStation::ShowVerdict(const JudgedReading& judged, qint64 number, con
   Announce();
 }
 
+// The previous part's verdict must not stand beside this part's fields
+// while the store is asked.
+void ReadingStation::ShowStoring() {
+  symbol_->clear();
+  verdict_->setText(StationWords::StoringText());
+  details_->clear();
+  Announce();
+}
+
+void ReadingStation::ShowStoreFailure(const records::RecordsFailure& failure) {
+  if (failure.Kind() != records::RecordsFailureKind::kOutcomeUnknown) {
+    ShowRefusal(DatabaseWords::NotRecordedText(failure));
+    return;
+  }
+  ShowWarning(StationWords::NotConfirmedText(), DatabaseWords::FailureText(failure));
+}
+
 void ReadingStation::ShowRefusal(const QString& sentence) {
+  ShowWarning(StationWords::NotRecordedText(), sentence);
+}
+
+void ReadingStation::ShowWarning(const QString& headline, const QString& sentence) {
   const int size = symbol_->fontMetrics().height();
   symbol_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size, size));
-  verdict_->setText(StationWords::NotRecordedText());
+  verdict_->setText(headline);
   details_->setText(sentence);
   Announce();
 }

@@ -12,6 +12,8 @@
 #include "gear_identity.h"
 #include "records/record.h"
 #include "records/record_store.h"
+#include "records/records_failure.h"
+#include "records/store_thread.h"
 
 class QComboBox;
 class QGroupBox;
@@ -52,7 +54,11 @@ struct StationGear {
 //
 // Lot, inspector and method are remembered in the window's settings; the
 // database is the setting "records/database" ("" the station's own file),
-// opened when first needed and kept open.
+// opened when first needed and kept open, on a thread of its own
+// (records::StoreThread): a server that stops answering holds the window
+// up for a few seconds at most, painting on and holding back the keys typed
+// meanwhile, and "Storing…" stands where the verdict was until the store
+// answers.
 class ReadingStation : public QWidget {
   Q_OBJECT
 
@@ -110,12 +116,14 @@ class ReadingStation : public QWidget {
   // Judges and stores; true once the record is committed and shown.
   bool JudgeAndStore(ReadingMethod method, const QString& readingText,
                      const records::Record* replaced, const QString& note);
-  records::RecordStore& Store();
   void ListRecords();
   void EmitReadings();
   void ShowRecordsCaption();
   void ShowVerdict(const JudgedReading& judged, qint64 number, const QString& part);
   void ShowRefusal(const QString& sentence);
+  void ShowWarning(const QString& headline, const QString& sentence);
+  void ShowStoring();
+  void ShowStoreFailure(const records::RecordsFailure& failure);
   void Announce();
   void BringVerdictIntoView();
   void FitColumns();
@@ -129,7 +137,7 @@ class ReadingStation : public QWidget {
   bool listed_ = false;
   bool listCut_ = false;  // the gear has more records than the list holds
   QTimer relistTimer_;
-  std::optional<records::RecordStore> store_;
+  records::StoreThread store_;
   std::vector<CapabilityReading> readings_;  // the listed records', oldest first
 
   QGroupBox* box_ = nullptr;

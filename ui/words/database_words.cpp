@@ -29,6 +29,10 @@ QString WithDetail(const QString& text, const RecordsFailure& failure) {
   return DatabaseWords::tr("%1: %2.").arg(text, detail);
 }
 
+bool IsServer(const RecordsFailure& failure) {
+  return QString::fromStdString(failure.Database()).startsWith(QStringLiteral("postgresql:"));
+}
+
 }  // namespace
 
 // One sentence for each kind, with no default, so that a new kind of
@@ -88,6 +92,14 @@ QString DatabaseWords::FailureText(const RecordsFailure& failure) {
           .arg(QString::fromStdString(failure.Detail()));
     case RecordsFailureKind::kFieldTooLong:
       return tr("A text is longer than the %1 characters a record may hold.").arg(failure.Number());
+    case RecordsFailureKind::kNoAnswer:
+      return IsServer(failure) ? tr("The records server %1 did not answer.").arg(database)
+                               : tr("The records file %1 did not answer.").arg(database);
+    case RecordsFailureKind::kOutcomeUnknown:
+      return tr("The records server %1 did not answer once asked to store the record: whether "
+                "it was stored is not known until it answers again. Look for the part in the "
+                "list then before measuring it again.")
+          .arg(database);
   }
   return WithDetail(tr("The records database %1 failed").arg(database), failure);
 }

@@ -95,6 +95,10 @@ QString StationWords::GearNotAcceptedText() {
   return tr("The gear's inputs are incomplete or wrong: see the marked field above.");
 }
 
+QString StationWords::StoringText() { return tr("Storing…"); }
+
+QString StationWords::NotConfirmedText() { return tr("Not confirmed"); }
+
 QString StationWords::NotRecordedText() { return tr("Not recorded"); }
 
 QString StationWords::NoVerdictText() { return tr("No verdict"); }

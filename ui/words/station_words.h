@@ -43,6 +43,9 @@ class StationWords {
   static QString GearNotAcceptedText();
   // What stands in large print instead of a verdict.
   static QString NotRecordedText();
+  // While the store is asked, and when it went silent once asked to commit.
+  static QString StoringText();
+  static QString NotConfirmedText();
   static QString NoVerdictText();
   // "Record 12, part A-17"
   static QString RecordedText(qint64 number, const QString& part);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ enum class RecordOrder {
 
 class StoreConnection;
 
+// Asked once a write is ready to commit: false rolls it back instead
+// (RecordsFailureKind::kNoAnswer), as when its caller has stopped waiting.
+using CommitGate = std::function<bool()>;
+
 // The records of one database, SQLite or PostgreSQL (see store_location.h).
 // Records are only ever added: a correction is a new record that names the
 // one it replaces, and the schema itself refuses UPDATE and DELETE.
@@ -56,11 +61,12 @@ class RecordStore {
 
   // Stores one record and returns its number. The record's number, time,
   // station and program version are set here; replacedBy is ignored.
-  std::int64_t Add(const Record& record);
+  std::int64_t Add(const Record& record, const CommitGate& mayCommit = {});
 
   // Stores all of them in one transaction, or none: the numbers in the
   // order given. The records of one group share their time.
-  std::vector<std::int64_t> AddGroup(const std::vector<Record>& records);
+  std::vector<std::int64_t> AddGroup(const std::vector<Record>& records,
+                                     const CommitGate& mayCommit = {});
 
   // The records no correction has replaced.
   std::vector<Record> Current(const RecordFilter& filter, RecordOrder order) const;

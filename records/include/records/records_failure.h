@@ -27,6 +27,8 @@ enum class RecordsFailureKind {
   kAlreadyReplaced,     // a correction of a record that was corrected already
   kBadDate,             // a "since" filter that is not an ISO 8601 date
   kFieldTooLong,        // a text longer than a record may hold
+  kNoAnswer,            // the database did not answer in time; nothing was or will be stored
+  kOutcomeUnknown,      // it went silent once asked to commit: whether it stored is not known
 };
 
 class RecordsFailure : public std::exception {

@@ -103,6 +103,18 @@
         <source>%1: %2.</source>
         <translation>%1：%2。</translation>
     </message>
+    <message>
+        <source>The records server %1 did not answer.</source>
+        <translation>记录服务器 %1 没有响应。</translation>
+    </message>
+    <message>
+        <source>The records file %1 did not answer.</source>
+        <translation>记录文件 %1 没有响应。</translation>
+    </message>
+    <message>
+        <source>The records server %1 did not answer once asked to store the record: whether it was stored is not known until it answers again. Look for the part in the list then before measuring it again.</source>
+        <translation>记录服务器 %1 在提交记录时没有响应：在它恢复响应之前，无法确定记录是否已保存。恢复后请先在列表中查找该零件，再决定是否重新测量。</translation>
+    </message>
 </context>
 <context>
     <name>GearCaptions</name>
@@ -880,6 +892,14 @@
     <message>
         <source>The newest %1 records of this gear, newest first</source>
         <translation>本齿轮最新的 %1 条记录（最新在前）</translation>
+    </message>
+    <message>
+        <source>Storing…</source>
+        <translation>正在保存…</translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation>未确认</translation>
     </message>
 </context>
 <context>

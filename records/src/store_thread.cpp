@@ -1,0 +1,206 @@
+#include "records/store_thread.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QObject>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <mutex>
+#include <optional>
+
+#include "records/records_failure.h"
+#include "records/store_location.h"
+
+namespace overpin::records {
+namespace {
+
+// Where a call stands. Only the worker moves it from kRunning to
+// kCommitting, and only the caller from kRunning to kGivenUp; whichever
+// comes first decides whether the record may be committed.
+enum class Stage { kRunning, kCommitting, kGivenUp };
+
+// Failures that leave the connection unusable; the next call opens it
+// again. The others are about the record or the filter.
+bool LosesTheStore(RecordsFailureKind kind) {
+  switch (kind) {
+    case RecordsFailureKind::kMissingPartId:
+    case RecordsFailureKind::kUnknownReplaced:
+    case RecordsFailureKind::kAlreadyReplaced:
+    case RecordsFailureKind::kFieldTooLong:
+    case RecordsFailureKind::kBadDate:
+      return false;
+    default:
+      return true;
+  }
+}
+
+std::string DisplayOf(const std::string& location) {
+  try {
+    return ParseStoreLocation(location).Display();
+  } catch (const RecordsFailure&) {
+    return location;
+  }
+}
+
+}  // namespace
+
+struct StoreThread::Call {
+  std::function<void(RecordStore&, const CommitGate&)> job;
+  std::atomic<Stage> stage{Stage::kRunning};
+  std::atomic<bool> finished{false};
+  std::optional<RecordsFailure> failure;  // written by the worker before `finished`
+
+  // The caller's loop while it waits; the worker wakes it under the lock,
+  // so it never posts to a loop that is gone.
+  std::mutex waiting;
+  QEventLoop* loop = nullptr;
+
+  bool MayCommit() {
+    Stage expected = Stage::kRunning;
+    return stage.compare_exchange_strong(expected, Stage::kCommitting);
+  }
+  bool GiveUp() {
+    Stage expected = Stage::kRunning;
+    return stage.compare_exchange_strong(expected, Stage::kGivenUp);
+  }
+};
+
+// Lives on the database's thread and owns the store there: Qt's SQL
+// connections are used only from the thread that opened them.
+class StoreThread::Worker : public QObject {
+ public:
+  explicit Worker(std::string location) : location_(std::move(location)) {}
+
+  void SetLocation(std::string location) {
+    store_.reset();
+    location_ = std::move(location);
+  }
+
+  void Close() { store_.reset(); }
+
+  static void Finish(Call& call) {
+    call.finished.store(true);
+    const std::lock_guard lock(call.waiting);
+    if (call.loop) QMetaObject::invokeMethod(call.loop, &QEventLoop::quit, Qt::QueuedConnection);
+  }
+
+  void Run(const std::shared_ptr<Call>& call) {
+    if (call->stage.load() == Stage::kGivenUp) {
+      // Queued behind a call that did not end in time: never started.
+      Finish(*call);
+      return;
+    }
+    try {
+      if (!store_) store_.emplace(RecordStore::Open(location_));
+      call->job(*store_, [&call] { return call->MayCommit(); });
+    } catch (const RecordsFailure& failure) {
+      if (LosesTheStore(failure.Kind())) store_.reset();
+      call->failure = failure;
+    }
+    Finish(*call);
+  }
+
+ private:
+  std::string location_;
+  std::optional<RecordStore> store_;
+};
+
+StoreThread::StoreThread(std::string location, std::chrono::milliseconds answerWithin)
+    : location_(location),
+      answerWithin_(answerWithin),
+      thread_(new QThread),
+      worker_(new Worker(std::move(location))) {
+  thread_->setObjectName(QStringLiteral("overpin-records"));
+  worker_->moveToThread(thread_);
+  thread_->start();
+}
+
+// The store is closed on its own thread. A thread still waiting for a
+// server that does not answer is left to end by itself, rather than
+// holding up the window that closes: it only ever rolls back.
+StoreThread::~StoreThread() {
+  Worker* worker = worker_;
+  QMetaObject::invokeMethod(worker, [worker] { worker->Close(); });
+  thread_->quit();
+  if (thread_->wait(QDeadlineTimer(answerWithin_))) {
+    delete worker_;
+    delete thread_;
+    return;
+  }
+  QObject::connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
+  QObject::connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
+}
+
+void StoreThread::SetLocation(std::string location) {
+  location_ = location;
+  Worker* worker = worker_;
+  QMetaObject::invokeMethod(worker, [worker, location = std::move(location)]() mutable {
+    worker->SetLocation(std::move(location));
+  });
+}
+
+void StoreThread::Run(const std::function<void(RecordStore&, const CommitGate&)>& job) {
+  if (unfinished_ && !unfinished_->finished.load()) {
+    throw RecordsFailure(RecordsFailureKind::kNoAnswer, DisplayOf(location_),
+                         "an earlier call is still unanswered");
+  }
+  unfinished_.reset();
+  auto call = std::make_shared<Call>();
+  call->job = job;
+  QEventLoop loop;
+  {
+    const std::lock_guard lock(call->waiting);
+    call->loop = &loop;
+  }
+  Worker* worker = worker_;
+  QMetaObject::invokeMethod(worker, [worker, call] { worker->Run(call); });
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+  deadline.start(answerWithin_);
+  if (!call->finished.load()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  {
+    const std::lock_guard lock(call->waiting);
+    call->loop = nullptr;
+  }
+  if (!call->finished.load()) {
+    const bool givenUp = call->GiveUp();
+    if (givenUp || !call->finished.load()) {
+      unfinished_ = call;
+      throw RecordsFailure(
+          givenUp ? RecordsFailureKind::kNoAnswer : RecordsFailureKind::kOutcomeUnknown,
+          DisplayOf(location_),
+          "no answer within " + std::to_string(answerWithin_.count()) + " ms");
+    }
+  }
+  if (call->failure) throw *call->failure;
+}
+
+// A job copies what it is given and answers through shared results: a job
+// given up on may still run after its caller has gone.
+std::int64_t StoreThread::Add(const Record& record) {
+  auto number = std::make_shared<std::int64_t>(0);
+  Run([number, record](RecordStore& store, const CommitGate& mayCommit) {
+    *number = store.Add(record, mayCommit);
+  });
+  return *number;
+}
+
+std::vector<Record> StoreThread::Current(const RecordFilter& filter, RecordOrder order) {
+  auto records = std::make_shared<std::vector<Record>>();
+  Run([records, filter, order](RecordStore& store, const CommitGate&) {
+    *records = store.Current(filter, order);
+  });
+  return std::move(*records);
+}
+
+std::vector<Record> StoreThread::History(const RecordFilter& filter, RecordOrder order) {
+  auto records = std::make_shared<std::vector<Record>>();
+  Run([records, filter, order](RecordStore& store, const CommitGate&) {
+    *records = store.History(filter, order);
+  });
+  return std::move(*records);
+}
+
+}  // namespace overpin::records
