@@ -206,15 +206,28 @@ void Migrate(const StoreConnection& connection) {
 
 }  // namespace
 
+// A database this program may read but not write keeps the schema it has:
+// every version so far reads alike, and recording is refused by the
+// database when it is tried.
 void PrepareSchema(const StoreConnection& connection) {
   const int version = ReadVersion(connection);
   RefuseNewer(connection, version);
+  if (connection.ReadOnly()) {
+    if (version == 0) {
+      throw RecordsFailure(RecordsFailureKind::kReadOnly, connection.DisplayName());
+    }
+    return;
+  }
   if (connection.Backend() == Backend::kSqlite) {
     QSqlDatabase database = connection.Database();
     SetSqliteJournal(database, connection.DisplayName());
   }
   if (version < kSchemaVersion) {
-    Migrate(connection);
+    try {
+      Migrate(connection);
+    } catch (const RecordsFailure& failure) {
+      if (failure.Kind() != RecordsFailureKind::kReadOnly || version == 0) throw;
+    }
   }
 }
 

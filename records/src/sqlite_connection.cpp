@@ -27,12 +27,7 @@ bool MarkedReadOnly(const QFileInfo& file) {
 }
 
 void PrepareFolder(const QFileInfo& file, const std::string& displayName) {
-  if (file.exists()) {
-    if (MarkedReadOnly(file)) {
-      throw RecordsFailure(RecordsFailureKind::kReadOnly, displayName);
-    }
-    return;
-  }
+  if (file.exists()) return;
   if (!QDir().mkpath(file.absolutePath())) {
     throw RecordsFailure(RecordsFailureKind::kFolderNotWritable, displayName,
                          file.absolutePath().toStdString());
@@ -72,14 +67,18 @@ void Set(QSqlDatabase& database, const QString& pragma, const QString& expectedA
 
 }  // namespace
 
-void OpenSqlite(const StoreLocation& location, QSqlDatabase& database) {
+bool OpenSqlite(const StoreLocation& location, QSqlDatabase& database) {
   const std::string displayName = location.Display();
   const QFileInfo file(QString::fromStdString(location.path));
   const bool existed = file.exists();
   PrepareFolder(file, displayName);
+  // A file marked read-only is still read: its records are listed, and
+  // SQLite itself refuses a write to it.
+  const bool readOnly = existed && MarkedReadOnly(file);
   database.setDatabaseName(file.absoluteFilePath());
-  database.setConnectOptions(
-      QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMilliseconds));
+  QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMilliseconds);
+  if (readOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+  database.setConnectOptions(options);
   if (!database.open()) {
     throw RecordsFailure(OpeningFailureKind(database.lastError(), existed), displayName,
                          database.lastError().databaseText().toStdString());
@@ -91,6 +90,7 @@ void OpenSqlite(const StoreLocation& location, QSqlDatabase& database) {
   // WAL with synchronous=FULL keeps a committed record over a power cut.
   Set(database, QStringLiteral("PRAGMA synchronous = FULL"), {}, existed, displayName);
   Set(database, QStringLiteral("PRAGMA foreign_keys = ON"), {}, existed, displayName);
+  return readOnly;
 }
 
 void SetSqliteJournal(QSqlDatabase& database, const std::string& displayName) {

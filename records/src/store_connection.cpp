@@ -47,7 +47,7 @@ StoreConnection::StoreConnection(const StoreLocation& location)
                            DriverName(backend_).toStdString());
     }
     if (backend_ == StoreLocation::Backend::kSqlite) {
-      OpenSqlite(location, database);
+      readOnly_ = OpenSqlite(location, database);
     } else {
       OpenPostgresql(location, database);
     }

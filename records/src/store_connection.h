@@ -24,6 +24,9 @@ class StoreConnection {
 
   StoreLocation::Backend Backend() const { return backend_; }
   const std::string& DisplayName() const { return displayName_; }
+  // Opened for reading only (a file marked read-only): nothing is to be
+  // written to it, not even the schema.
+  bool ReadOnly() const { return readOnly_; }
   QSqlDatabase Database() const;
 
   // Prepares, binds the values in order and executes; a failure throws
@@ -50,11 +53,13 @@ class StoreConnection {
   QString connectionName_;
   StoreLocation::Backend backend_;
   std::string displayName_;
+  bool readOnly_ = false;
 };
 
 // Each back end's part of opening: configures and opens the database of the
-// named connection, throwing RecordsFailure when it cannot be opened.
-void OpenSqlite(const StoreLocation& location, QSqlDatabase& database);
+// named connection, throwing RecordsFailure when it cannot be opened. An
+// SQLite file is opened for reading only when it is marked so (true).
+bool OpenSqlite(const StoreLocation& location, QSqlDatabase& database);
 void OpenPostgresql(const StoreLocation& location, QSqlDatabase& database);
 
 // Switches an SQLite file to write-ahead logging; done only once the file

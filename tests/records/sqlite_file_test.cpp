@@ -48,6 +48,25 @@ TEST(SqliteFileTest, CreatesTheStationFileWithItsFolderAndWriteAheadLog) {
   EXPECT_EQ(RecordStore::Open(defaultFile).History({}, RecordOrder::kTimeOrder).size(), 1u);
 }
 
+// Seen: a file that could be read but not written listed no record at
+// all, as if it held none. A file older than this program reads alike.
+TEST(SqliteFileTest, AReadOnlyFileIsListedAndRefusesRecording) {
+  TestDatabase database(TestBackend::kSqlite);
+  const QString path = database.Path();
+  RecordStore::Open(path.toStdString()).AddGroup({Reading(), Reading(), Reading()});
+  for (const char* version : {"2", "1"}) {
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_EQ(database.Execute(QStringLiteral("PRAGMA user_version = %1").arg(version)), QString());
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QByteArray before = Contents(path);
+    RecordStore store = RecordStore::Open(path.toStdString());
+    EXPECT_EQ(store.Current({}, RecordOrder::kTimeOrder).size(), 3u) << "version " << version;
+    EXPECT_EQ(store.Count(), 3);
+    EXPECT_EQ(FailureKindOf([&] { store.Add(Reading()); }), RecordsFailureKind::kReadOnly);
+    EXPECT_EQ(Contents(path), before);
+  }
+}
+
 TEST(SqliteFileTest, RefusesFilesItMayNotOrCannotWriteAndLeavesThemAlone) {
   TestDatabase database(TestBackend::kSqlite);
   const QString path = database.Path();

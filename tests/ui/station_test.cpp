@@ -334,6 +334,24 @@ class StationTest : public QObject {
     QCOMPARE(Edit(*window, "part")->text(), Text("A-1"));
   }
 
+  // Seen: a file that may be read but not written listed n = 0.
+  void aReadOnlyDatabaseIsListedAndRefusesRecording() {
+    {
+      auto window = MakeWindow();
+      Enter(*window, kSpan, Text("P1"), Text("15.25"));
+      Enter(*window, kSpan, Text("P2"), Text("15.30"));
+    }
+    QVERIFY(QFile::setPermissions(DatabasePath(), QFileDevice::ReadOwner));
+    auto window = MakeWindow();
+    QCOMPARE(window->Station().Records().rowCount(), 2);
+    Enter(*window, kSpan, Text("P3"), Text("15.25"));
+    QCOMPARE(Shown(*window, "verdict"), Text("Not recorded"));
+    QVERIFY2(Shown(*window, "verdict_details").contains(DatabasePath()) &&
+                 Shown(*window, "verdict_details").contains(Text("may be read but not written")),
+             qPrintable(Shown(*window, "verdict_details")));
+    QCOMPARE(Stored().size(), std::size_t{2});
+  }
+
   void correctionReplacesTheChosenRecord() {
     auto window = MakeWindow();
     Enter(*window, kSpan, Text("P1"), Text("15.30"));
