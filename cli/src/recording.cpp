@@ -1,10 +1,12 @@
 #include "cli/recording.h"
 
+#include <QCoreApplication>
 #include <charconv>
 
 #include "cli/records_session.h"
 #include "records/reading_record.h"
 #include "records/records_failure.h"
+#include "records/store_thread.h"
 
 namespace overpin::cli {
 
@@ -47,9 +49,12 @@ int RecordsFailed(const records::RecordsFailure& failure, std::ostream& errors) 
 int StoreRecord(const RecordOptions& options, const records::Record& record, std::ostream& output,
                 std::ostream& errors) {
   try {
-    RecordsSession session(options.database);
+    const auto application = RecordsApplication();
+    // A server that stops answering is given up on after a few seconds,
+    // and a record given up on is never committed later.
+    records::StoreThread store(options.database);
     // Nothing of the line is written before the commit has succeeded.
-    const std::int64_t number = session.Store().Add(record);
+    const std::int64_t number = store.Add(record);
     output << "record: " << number << '\n';
     return 0;
   } catch (const records::RecordsFailure& failure) {

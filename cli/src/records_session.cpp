@@ -3,9 +3,8 @@
 #include <QCoreApplication>
 
 namespace overpin::cli {
-namespace {
 
-std::unique_ptr<QCoreApplication> ApplicationIfNone() {
+std::unique_ptr<QCoreApplication> RecordsApplication() {
   if (QCoreApplication::instance() != nullptr) return nullptr;
   // Qt keeps references to these for the application's life.
   static int argumentCount = 1;
@@ -14,10 +13,8 @@ std::unique_ptr<QCoreApplication> ApplicationIfNone() {
   return std::make_unique<QCoreApplication>(argumentCount, arguments);
 }
 
-}  // namespace
-
 RecordsSession::RecordsSession(const std::string& database)
-    : application_(ApplicationIfNone()), store_(records::RecordStore::Open(database)) {}
+    : application_(RecordsApplication()), store_(records::RecordStore::Open(database)) {}
 
 // The store closes its connection before the application goes.
 RecordsSession::~RecordsSession() = default;

@@ -123,7 +123,8 @@ StoreThread::~StoreThread() {
   Worker* worker = worker_;
   QMetaObject::invokeMethod(worker, [worker] { worker->Close(); });
   thread_->quit();
-  if (thread_->wait(QDeadlineTimer(answerWithin_))) {
+  const bool hanging = unfinished_ && !unfinished_->finished.load();
+  if (thread_->wait(QDeadlineTimer(hanging ? std::chrono::milliseconds(0) : answerWithin_))) {
     delete worker_;
     delete thread_;
     return;

@@ -12,6 +12,10 @@ namespace overpin::cli {
 // An open records database for one command. Qt loads its SQL drivers as
 // plugins, which needs an application object; the command line makes one
 // only here, so the calculations never start Qt's machinery.
+// The application object Qt's SQL drivers need, made when none exists (and
+// gone with the pointer); null when there is one already.
+std::unique_ptr<QCoreApplication> RecordsApplication();
+
 class RecordsSession {
  public:
   // Throws records::RecordsFailure.
