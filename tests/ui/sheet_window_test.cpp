@@ -371,6 +371,30 @@ class SheetWindowTest : public QObject {
              Text("not computed"));
   }
 
+  // Where the over-pin formula's passes cannot reach, the limits are the
+  // ball placed exactly, and the notes say so. z 12, m 2, alpha 30°, x 0.68
+  // with -0.077 / -0.178: Max 35.8276 at 46.7986°, Min 35.7074 at 46.5843°
+  // (tests/calc/judged_readings.py, a 50-digit bisection).
+  void saysWhereTheBallIsPlacedExactly() {
+    auto window = MakeWindow();
+    GearTexts texts;
+    texts[GearField::Teeth] = Text("12");
+    texts[GearField::Module] = Text("2");
+    texts[GearField::PressureAngle] = Text("30");
+    texts[GearField::HelixAngle] = Text("0");
+    texts[GearField::Shift] = Text("0.68");
+    texts[GearField::UpperAllowance] = Text("-0.077");
+    texts[GearField::LowerAllowance] = Text("-0.178");
+    window->SetTexts(texts);
+    QCOMPARE(ValueShown(*window, "measurement_max"), Text("35.8276"));
+    QCOMPARE(ValueShown(*window, "measurement_min"), Text("35.7074"));
+    for (const char* angle : {"46.7986°", "46.5843°"}) {
+      QVERIFY2(NotesShown(*window).contains(Text("measured over the ball placed exactly")) &&
+                   NotesShown(*window).contains(Text(angle)),
+               qPrintable(NotesShown(*window)));
+    }
+  }
+
   // Span teeth the library cannot use are marked, and only the span's
   // values go: the over-pin readings stand, and the span's cells say why.
   void marksUnusableSpanTeethAndKeepsTheRest() {

@@ -229,6 +229,9 @@ void ResultsPanel::ShowResult(const InspectionResult& result, char32_t decimalSe
     }
     notes.append(SheetWords::UnavailableText(CaptionOf(missing.key), missing, decimalSeparator));
   }
+  for (const InspectionNote& note : result.notes) {
+    notes.append(SheetWords::NoteText(CaptionOf(note.key), note, decimalSeparator));
+  }
   ShowNotes(notes + SheetWords::ReadingNotes(result));
   std::vector<QString> sentences;
   for (const InspectionCheck check : result.warnings)

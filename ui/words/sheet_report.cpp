@@ -36,6 +36,10 @@ ReportContent SheetReport::Content(const GearFileContents& gear, const Inspectio
         QString::fromUtf8(missing.key.data(), static_cast<qsizetype>(missing.key.size()));
     content.notes.append(SheetWords::UnavailableText(key, missing, decimalSeparator));
   }
+  for (const InspectionNote& note : result.notes) {
+    const QString key = QString::fromUtf8(note.key.data(), static_cast<qsizetype>(note.key.size()));
+    content.notes.append(SheetWords::NoteText(key, note, decimalSeparator));
+  }
   content.notes.append(SheetWords::ReadingNotes(result));
   if (reading) {
     for (ReportMeasurement& row : content.measurements) {

@@ -110,6 +110,17 @@ QString SheetWords::CheckText(InspectionCheck check) {
   return {};
 }
 
+QString SheetWords::NoteText(const QString& caption, const InspectionNote& note,
+                             char32_t decimalSeparator) {
+  switch (note.kind) {
+    case InspectionNoteKind::PlacedBall:
+      return tr("%1: measured over the ball placed exactly: the over-pin formula's fixed passes "
+                "do not reach the pressure angle of the ball's centre, %2°.")
+          .arg(caption, ResultString(note.angle, ResultPrecision::FourDecimals, decimalSeparator));
+  }
+  return {};
+}
+
 QString SheetWords::UnavailableText(const QString& caption, const UnavailableValue& missing,
                                     char32_t decimalSeparator) {
   const QString cause = FailureText(missing.cause, decimalSeparator);

@@ -32,6 +32,10 @@ class SheetWords {
   // What a reader of the readings table needs told in words, one sentence
   // each: a nominal outside its limits (both allowances below zero, the
   // usual case) and which between-pins limit of an internal gear is which.
+  // A value reached otherwise than the calculator window would, by its
+  // caption: "Max: measured over the ball placed exactly: ..."
+  static QString NoteText(const QString& caption, const InspectionNote& note,
+                          char32_t decimalSeparator);
   static QStringList ReadingNotes(const InspectionResult& result);
 
   // Why the inspection failed, to stand beside the field it names (or

@@ -710,6 +710,10 @@
         <source>The over-pin formula cannot measure over this ball: its fixed passes do not reach the pressure angle of the ball&apos;s centre, %1°. Measure over another ball.</source>
         <translation>跨棒距公式无法用此量球测量：其固定迭代达不到球心处的压力角 %1°。请换用其他量球测量。</translation>
     </message>
+    <message>
+        <source>%1: measured over the ball placed exactly: the over-pin formula&apos;s fixed passes do not reach the pressure angle of the ball&apos;s centre, %2°.</source>
+        <translation>%1：在精确定位的量球上测得：跨棒距公式的固定迭代达不到球心处的压力角 %2°。</translation>
+    </message>
 </context>
 <context>
     <name>StationWords</name>
