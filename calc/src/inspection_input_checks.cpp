@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 
 #include "gear_model.h"
@@ -50,6 +51,10 @@ void RequireToothSpace(const InspectionInput& input) {
 void RequireGear(const InspectionInput& input) {
   if (input.teeth == 0) Reject(Field::Teeth, Problem::ZeroTeeth);
   if (input.teeth == 1 || input.teeth == -1) Reject(Field::Teeth, Problem::MustBeAtLeast, 2);
+  // The results count |z| teeth in 32 bits, where -z of the smallest value
+  // does not fit.
+  constexpr std::int32_t kFewestTeeth = std::numeric_limits<std::int32_t>::min();
+  if (input.teeth == kFewestTeeth) Reject(Field::Teeth, Problem::MustBeGreater, kFewestTeeth);
   using namespace gear_model;
   RequireGreater(Field::Module, input.module, kLeastModule);
   RequireAngleBetween(Field::HelixAngle, input.helixAngle, -kHelixAngleBound, kHelixAngleBound);

@@ -506,6 +506,9 @@ INSTANTIATE_TEST_SUITE_P(
                     F::UpperAllowance, P::UpperBelowLower, -0.05},
         RefusedCase{"OneTooth", InputFor({1, 2, 0, 20, 0}), F::Teeth, P::MustBeAtLeast, 2},
         RefusedCase{"OneInternalTooth", InputFor({-1, 2, 0, 20, 0}), F::Teeth, P::MustBeAtLeast, 2},
+        // The one 32-bit count whose magnitude is no 32-bit count.
+        RefusedCase{"TeethBeyond32Bits", InputFor({-2147483648, 2, 0, 20, 0}), F::Teeth,
+                    P::MustBeGreater, -2147483648.0},
         // With s_n = pi for z 20, m 2, x 0 the limits must keep 0 < s_n + A < 2 pi.
         RefusedCase{"UpperAllowanceFillsTheSpace",
                     Changed(Spur(),

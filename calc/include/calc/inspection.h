@@ -222,7 +222,8 @@ enum class InspectionProblem {
   MustBeGreater,       // must be greater than Limit: module, diametral pitch,
                        // pin, face width 0; pressure angle 0; helix -90;
                        // shift -pi / (4 tan alpha_n) (teeth of no thickness);
-                       // lower allowance -s_n (limit teeth of no thickness)
+                       // lower allowance -s_n (limit teeth of no thickness);
+                       // teeth -2147483648 (|z| beyond 32 bits)
   MustBeLess,          // must be less than Limit: pressure and helix angle 90;
                        // shift pi / (4 tan alpha_n) (no tooth space left on
                        // the reference circle); upper allowance pi m_n - s_n
