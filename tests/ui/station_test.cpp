@@ -18,6 +18,9 @@
 //   Over the 3.5 pin, M = d_b / cos(phi) + D with inv(phi) = s/d + D/d_b -
 //   pi/z + inv(alpha), solved by bisection: M(3.04159) = 44.7029 and
 //   M(3.09159) = 44.8169; M 44.60 lies below, teeth too thin: reject.
+//   The infeed to the middle of the tolerance, (s - 3.06659) / (2 tan 20°),
+//   for the next part: W 15.25 -> -0.00059, W 15.20 -> -0.07368 and
+//   M 44.60 (s 2.99701 by the same bisection) -> -0.09559, "less deep".
 
 #include <QApplication>
 #include <QComboBox>
@@ -194,7 +197,10 @@ class StationTest : public QObject {
                                             << Text(
                                                    "Actual tooth thickness 3.0662 mm\n"
                                                    "Deviation -0.0754 mm\n"
-                                                   "Within the limits: no correction.");
+                                                   "Within the limits; the teeth are thinner "
+                                                   "than the middle of their tolerance. For the "
+                                                   "next part, set the cutter 0.0006 mm less "
+                                                   "deep (away from the gear's axis).");
     QTest::newRow("span of thick teeth") << kSpan << Text("15.30") << Text("rework")
                                          << Text(
                                                 "Actual tooth thickness 3.1194 mm\n"
@@ -204,10 +210,14 @@ class StationTest : public QObject {
                                         << Text(
                                                "Actual tooth thickness 3.0130 mm\n"
                                                "Deviation -0.1286 mm\n"
-                                               "Teeth too thin: the part cannot be reworked.");
+                                               "Teeth too thin: the part cannot be reworked. "
+                                               "For the next part, set the cutter 0.0737 mm "
+                                               "less deep (away from the gear's axis).");
     QTest::newRow("over pins below the smallest")
         << kOverBalls << Text("44.60") << Text("reject")
-        << Text("Teeth too thin: the part cannot be reworked.");
+        << Text(
+               "Teeth too thin: the part cannot be reworked. For the next part, set the cutter "
+               "0.0956 mm less deep (away from the gear's axis).");
   }
 
   void enterJudgesRecordsAndClears() {

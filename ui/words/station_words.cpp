@@ -1,5 +1,7 @@
 #include "station_words.h"
 
+#include <cmath>
+
 #include "calc/result_precision.h"
 #include "number_strings.h"
 
@@ -22,21 +24,36 @@ QString StationWords::Length(double value, char32_t decimalSeparator, bool inche
          (inches ? tr("in") : tr("mm"));
 }
 
+// The same advice as the command line's correction line, for every
+// verdict: the infeed to the middle of the tolerance for the next part.
+// Cutting deeper moves the cutter towards the axis of an external gear and
+// away from the axis of an internal one.
 QString StationWords::CorrectionText(const JudgedReading& judged, char32_t decimalSeparator,
                                      bool inches) {
   if (!judged.verdict) return tr("No allowances: no verdict.");
+  const double infeed = judged.infeedCorrection.value_or(0);
+  const QString distance = Length(std::fabs(infeed), decimalSeparator, inches);
+  const bool inwards = (infeed > 0) != judged.inspection.geometry.internalGear;
+  const QString where = inwards ? tr("towards the gear's axis") : tr("away from the gear's axis");
   switch (*judged.verdict) {
-    case Verdict::Accept:
-      return tr("Within the limits: no correction.");
-    case Verdict::Reject:
-      return tr("Teeth too thin: the part cannot be reworked.");
     case Verdict::Rework:
+      // Teeth thicker than the upper limit: the infeed is positive.
+      return tr("Teeth too thick: cut %1 deeper.").arg(distance);
+    case Verdict::Reject:
+      return tr("Teeth too thin: the part cannot be reworked. For the next part, set the cutter "
+                "%1 less deep (%2).")
+          .arg(distance, where);
+    case Verdict::Accept:
       break;
   }
-  // A part to rework has teeth thicker than the upper limit, so the infeed
-  // to the middle of the tolerance is positive: deeper.
-  const double infeed = judged.infeedCorrection.value_or(0);
-  return tr("Teeth too thick: cut %1 deeper.").arg(Length(infeed, decimalSeparator, inches));
+  if (infeed == 0) return tr("Within the limits: no correction.");
+  if (infeed > 0) {
+    return tr("Within the limits. For the next part, feed the cutter %1 deeper (%2).")
+        .arg(distance, where);
+  }
+  return tr("Within the limits; the teeth are thinner than the middle of their tolerance. For the "
+            "next part, set the cutter %1 less deep (%2).")
+      .arg(distance, where);
 }
 
 QString StationWords::ActualThicknessText(double thickness, char32_t decimalSeparator,

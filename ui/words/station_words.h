@@ -22,10 +22,15 @@ class StationWords {
   // verdicts' and methods' words are ReadingWords').
   static QString VerdictSymbol(Verdict verdict);
 
-  // What to do with the part, in the unit of the gear's lengths:
+  // What to do with the part and the cutter, in the unit of the gear's
+  // lengths, as the command line's correction line advises:
   //   rework: "Teeth too thick: cut 0.0725 mm deeper." (the infeed)
-  //   reject: "Teeth too thin: the part cannot be reworked."
-  //   accept: "Within the limits: no correction."
+  //   reject: "Teeth too thin: the part cannot be reworked. For the next
+  //            part, set the cutter 0.0737 mm less deep (away from the
+  //            gear's axis)."
+  //   accept: "Within the limits; the teeth are thinner than the middle of
+  //            their tolerance. For the next part, set the cutter ...", or
+  //            "Within the limits: no correction." in the very middle.
   // A reading without allowances has no verdict: "No allowances: no verdict."
   static QString CorrectionText(const JudgedReading& judged, char32_t decimalSeparator,
                                 bool inches);

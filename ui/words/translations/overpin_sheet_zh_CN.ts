@@ -734,10 +734,6 @@
         <translation>在公差范围内：无需修正。</translation>
     </message>
     <message>
-        <source>Teeth too thin: the part cannot be reworked.</source>
-        <translation>齿厚过薄：无法返修。</translation>
-    </message>
-    <message>
         <source>Teeth too thick: cut %1 deeper.</source>
         <translation>齿厚过厚：再切深 %1。</translation>
     </message>
@@ -904,6 +900,26 @@
     <message>
         <source>Not confirmed</source>
         <translation>未确认</translation>
+    </message>
+    <message>
+        <source>towards the gear&apos;s axis</source>
+        <translation>朝向齿轮轴线</translation>
+    </message>
+    <message>
+        <source>away from the gear&apos;s axis</source>
+        <translation>远离齿轮轴线</translation>
+    </message>
+    <message>
+        <source>Teeth too thin: the part cannot be reworked. For the next part, set the cutter %1 less deep (%2).</source>
+        <translation>齿厚过薄：无法返修。加工下一件时，刀具少切深 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>Within the limits. For the next part, feed the cutter %1 deeper (%2).</source>
+        <translation>在公差范围内。加工下一件时，刀具再切深 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>Within the limits; the teeth are thinner than the middle of their tolerance. For the next part, set the cutter %1 less deep (%2).</source>
+        <translation>在公差范围内；齿厚小于公差中值。加工下一件时，刀具少切深 %1（%2）。</translation>
     </message>
 </context>
 <context>
