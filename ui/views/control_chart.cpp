@@ -105,6 +105,10 @@ ControlChartModel::ControlChartModel(std::vector<CapabilityReading> readings,
     individuals.Add(limits_->lower);
     individuals.Add(limits_->upper);
   }
+  for (std::size_t index = 0; index < readings_.size(); ++index) {
+    const std::optional<Verdict>& verdict = readings_[index].verdict;
+    flags_[index].outsideDrawingLimits = verdict && *verdict != Verdict::Accept;
+  }
   if (figures_) {
     individuals.Add(figures_->ucl);
     individuals.Add(figures_->lcl);
@@ -128,6 +132,27 @@ ControlChartModel::ControlChartModel(std::vector<CapabilityReading> readings,
   movingRangeRange_ = movingRange.Widened(false);
 }
 
+namespace {
+
+// Where a reading is drawn: on the side of the limit lines its verdict
+// says (see ControlChartModel).
+double PlottedThickness(const CapabilityReading& reading,
+                        const std::optional<ThicknessLimits>& limits) {
+  const double thickness = reading.toothThickness;
+  if (!limits || !reading.verdict || !std::isfinite(thickness)) return thickness;
+  switch (*reading.verdict) {
+    case Verdict::Accept:
+      return std::clamp(thickness, limits->lower, limits->upper);
+    case Verdict::Rework:
+      return std::max(thickness, limits->upper);
+    case Verdict::Reject:
+      return std::min(thickness, limits->lower);
+  }
+  return thickness;
+}
+
+}  // namespace
+
 ControlChartGeometry ControlChartModel::Geometry(const QRectF& individualsPlot,
                                                  const QRectF& movingRangePlot) const {
   ControlChartGeometry geometry;
@@ -136,7 +161,7 @@ ControlChartGeometry ControlChartModel::Geometry(const QRectF& individualsPlot,
   geometry.movingRanges.resize(count);
   for (std::size_t index = 0; index < count; ++index) {
     const std::optional<double> y =
-        YOf(readings_[index].toothThickness, individualsRange_, individualsPlot);
+        YOf(PlottedThickness(readings_[index], limits_), individualsRange_, individualsPlot);
     if (y) geometry.points[index] = QPointF(XOf(index, count, individualsPlot), *y);
     const std::optional<double> rangeY =
         YOf(movingRanges_[index], movingRangeRange_, movingRangePlot);
@@ -173,14 +198,16 @@ constexpr QColor kTextColour{30, 30, 30};
 // Sizes in pixels at 96 dpi.
 constexpr double kPointRadius = 2.5;
 constexpr double kFlagRadius = 4.5;
+constexpr double kRingRadius = 6.5;
+constexpr double kSmallestPointRadius = 1.0;
 constexpr double kSeriesWidth = 1.0;
 constexpr double kLimitWidth = 1.5;
 
 // The most readings a series on pixels is drawn with a scaled pen.
 constexpr std::size_t kWideSeriesReadings = 200;
 
-// An ordinary reading gets its dot only while the dots stay apart; the
-// line shows the rest, and a flagged reading is always marked.
+// An ordinary reading's dot is at most a third of the spacing of the
+// readings wide, so the dots stay apart; a flagged reading is always marked.
 constexpr double kDotSpacingFactor = 3.0;
 
 // A screen reader hears the first flagged readings by number, then how
@@ -257,7 +284,8 @@ std::vector<QPointF> LegendPlaces(const QFontMetricsF& metrics, const ControlCha
   const double line = metrics.height();
   std::vector<QPointF> places;
   QPointF place(0, 0);
-  for (const QString& text : {words.beyondLegend, words.runLegend, words.movingRangeLegend}) {
+  for (const QString& text :
+       {words.beyondLegend, words.runLegend, words.movingRangeLegend, words.outsideLimitsLegend}) {
     const double itemWidth = line + metrics.horizontalAdvance(text);
     if (place.x() > 0 && place.x() + itemWidth > width) place = QPointF(0, place.y() + line * 1.3);
     places.push_back(place);
@@ -275,11 +303,12 @@ double LabelsWidth(const QFontMetricsF& metrics, const ControlChartWords& words)
   return widest + metrics.horizontalAdvance(QStringLiteral(" -0000.0000"));
 }
 
-enum class Mark { Dot, Triangle, Square };
+enum class Mark { Dot, Triangle, Square, Ring };
 
 void AddMark(QPainterPath& path, Mark mark, const QPointF& at, double radius) {
   switch (mark) {
     case Mark::Dot:
+    case Mark::Ring:
       path.addEllipse(at, radius, radius);
       return;
     case Mark::Triangle: {
@@ -393,14 +422,20 @@ class ChartPainter {
     painter_.restore();
   }
 
-  // Every point's mark: a dot, or the mark of the rule that flags it.
+  // Every point's mark: a dot, or the mark of the rule that flags it, and
+  // a ring round a reading outside the drawing's limits. Dots shrink as
+  // the readings crowd together, down to a pixel, and only then give way
+  // to the line.
   void Marks(const QRectF& plot, const std::vector<std::optional<QPointF>>& points,
-             const std::vector<bool>& beyond, const std::vector<bool>& run) {
-    const bool dots = !points.empty() && plot.width() / static_cast<double>(points.size()) >=
-                                             kDotSpacingFactor * scale_(kPointRadius) * 2;
+             const std::vector<bool>& beyond, const std::vector<bool>& run,
+             const std::vector<bool>& outside) {
+    const double spacing = points.empty() ? 0 : plot.width() / static_cast<double>(points.size());
+    const double dotRadius = std::min(scale_(kPointRadius), spacing / kDotSpacingFactor);
+    const bool dots = dotRadius >= scale_(kSmallestPointRadius);
     QPainterPath ordinary;
     QPainterPath beyondMarks;
     QPainterPath runMarks;
+    QPainterPath rings;
     for (std::size_t index = 0; index < points.size(); ++index) {
       if (!points[index]) continue;
       if (beyond[index]) {
@@ -408,12 +443,21 @@ class ChartPainter {
       } else if (run[index]) {
         AddMark(runMarks, Mark::Square, *points[index], scale_(kFlagRadius));
       } else if (dots) {
-        AddMark(ordinary, Mark::Dot, *points[index], scale_(kPointRadius));
+        AddMark(ordinary, Mark::Dot, *points[index], dotRadius);
       }
+      if (outside[index]) AddMark(rings, Mark::Ring, *points[index], scale_(kRingRadius));
     }
     FillMarks(painter_, ordinary, kPointColour);
     FillMarks(painter_, runMarks, kRunColour);
     FillMarks(painter_, beyondMarks, kBeyondColour);
+    StrokeMarks(rings, kToleranceColour);
+  }
+
+  void StrokeMarks(const QPainterPath& marks, const QColor& colour) {
+    if (marks.isEmpty()) return;
+    painter_.setPen(QPen(colour, scale_(kLimitWidth)));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(marks);
   }
 
   // A long series on pixels gets the one-pixel cosmetic pen: Qt strokes it
@@ -447,14 +491,20 @@ class ChartPainter {
     const double radius = scale_(kFlagRadius);
     const std::pair<Mark, QColor> marks[] = {{Mark::Triangle, kBeyondColour},
                                              {Mark::Square, kRunColour},
-                                             {Mark::Triangle, kBeyondColour}};
-    const QString texts[] = {words_.beyondLegend, words_.runLegend, words_.movingRangeLegend};
+                                             {Mark::Triangle, kBeyondColour},
+                                             {Mark::Ring, kToleranceColour}};
+    const QString texts[] = {words_.beyondLegend, words_.runLegend, words_.movingRangeLegend,
+                             words_.outsideLimitsLegend};
     const std::vector<QPointF> places = LegendPlaces(metrics_, words_, area.width());
     for (std::size_t index = 0; index < std::size(texts); ++index) {
       const QPointF start = area.topLeft() + places[index];
       QPainterPath mark;
       AddMark(mark, marks[index].first, start + QPointF(radius, line * 0.65), radius);
-      FillMarks(painter_, mark, marks[index].second);
+      if (marks[index].first == Mark::Ring) {
+        StrokeMarks(mark, marks[index].second);
+      } else {
+        FillMarks(painter_, mark, marks[index].second);
+      }
       painter_.setPen(kTextColour);
       painter_.drawText(
           QRectF(start.x() + line, start.y(), area.right() - start.x() - line, line * 1.3),
@@ -491,6 +541,10 @@ QString NoLimitsText(const ControlChartModel& model, const ControlChartWords& wo
     return words.notFinite.arg(failure->Point() + 1);
   }
   return words.tooFewReadings.arg(kMinimumCapabilityReadings);
+}
+
+std::vector<bool> NoFlags(const ControlChartModel& model) {
+  return std::vector<bool>(model.Readings().size(), false);
 }
 
 std::vector<bool> FlagsOf(const ControlChartModel& model, bool PointFlags::*flag) {
@@ -556,11 +610,11 @@ void PaintControlChart(QPainter& painter, const QRectF& rect, const ControlChart
         value(figures.has_value(), figures ? figures->mrMean : 0), kCentreColour, Qt::SolidLine}});
   chart.Series(plots.individuals, geometry.points);
   chart.Marks(plots.individuals, geometry.points, FlagsOf(model, &PointFlags::beyondControlLimits),
-              FlagsOf(model, &PointFlags::runOfEight));
+              FlagsOf(model, &PointFlags::runOfEight),
+              FlagsOf(model, &PointFlags::outsideDrawingLimits));
   chart.Series(plots.movingRange, geometry.movingRanges);
   chart.Marks(plots.movingRange, geometry.movingRanges,
-              FlagsOf(model, &PointFlags::movingRangeBeyond),
-              std::vector<bool>(model.Readings().size(), false));
+              FlagsOf(model, &PointFlags::movingRangeBeyond), NoFlags(model), NoFlags(model));
   chart.Note(plots.individuals, NoLimitsText(model, words));
   const double line = metrics.height();
   const QPointF legendTop(plots.movingRange.left(), plots.movingRange.bottom() + line * 0.3);
@@ -615,6 +669,7 @@ ControlChartWords ControlChartWidget::Words() {
   words.beyondLegend = tr("beyond a control limit");
   words.runLegend = tr("in a run of 8 on one side");
   words.movingRangeLegend = tr("moving range beyond its limit");
+  words.outsideLimitsLegend = tr("outside the drawing's limits");
   words.n = tr("n");
   words.mean = tr("X̄");
   words.standardDeviation = tr("s");
@@ -634,6 +689,8 @@ QString ControlChartWidget::Summary() const {
   if (const std::optional<Capability>& figures = model_.Figures()) {
     parts.append(tr("X̄ %1, UCL %2, LCL %3")
                      .arg(number(figures->mean), number(figures->ucl), number(figures->lcl)));
+    parts.append(
+        tr("s %1, MR̄ %2").arg(number(figures->standardDeviation), number(figures->mrMean)));
   }
   if (const std::optional<ThicknessLimits>& limits = model_.Limits()) {
     parts.append(tr("LSL %1, USL %2").arg(number(limits->lower), number(limits->upper)));

@@ -25,7 +25,8 @@ struct ChartRange {
 struct PointFlags {
   bool beyondControlLimits = false;
   bool runOfEight = false;
-  bool movingRangeBeyond = false;  // the moving range that ends at this reading
+  bool movingRangeBeyond = false;     // the moving range that ends at this reading
+  bool outsideDrawingLimits = false;  // judged rework or reject
 
   bool operator==(const PointFlags&) const = default;
 };
@@ -57,8 +58,12 @@ inline constexpr double kChartRangeMargin = 0.05;
 //
 // Positions: reading i of n sits at x = left + width (i + 0.5) / n in both
 // plots; a value v at y = bottom - height (v - low) / (high - low) of its
-// chart's range. The individuals range spans every finite reading, the
-// control limits and the tolerance limits; the moving-range range spans 0,
+// chart's range. A reading is judged against the printed limits of its own
+// method, each rounded to four decimals, so its thickness may lie a hair
+// beyond a thickness limit its verdict says it passed (or short of one it
+// failed): such a point is drawn on that limit line, never on the side its
+// verdict contradicts. Statistics use the thickness as it is. The individuals range spans every
+// finite reading, the control limits and the tolerance limits; the moving-range range spans 0,
 // every moving range and its UCL; each widened by kChartRangeMargin of its
 // span on both sides (the moving range only upwards), or by
 // max(0.001, |value| 1e-6) when the span is 0.
@@ -109,6 +114,7 @@ struct ControlChartWords {
   QString beyondLegend;    // the marks' meanings
   QString runLegend;
   QString movingRangeLegend;
+  QString outsideLimitsLegend;
   // Captions of n, mean, standard_deviation, cp, cpk, pp, ppk.
   QString n;
   QString mean;

@@ -127,6 +127,7 @@ QStringList FlaggedReadings(const std::vector<records::Record>& judged,
     if (flags.beyondControlLimits) rules.append(words.beyondLegend);
     if (flags.runOfEight) rules.append(words.runLegend);
     if (flags.movingRangeBeyond) rules.append(words.movingRangeLegend);
+    if (flags.outsideDrawingLimits) rules.append(words.outsideLimitsLegend);
     lines.append(LotReportWords::tr("Reading %1 (part %2): %3")
                      .arg(index + 1)
                      .arg(Text(judged[index].partId), rules.join(QStringLiteral("; "))));

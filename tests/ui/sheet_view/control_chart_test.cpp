@@ -150,6 +150,57 @@ class ControlChartTest : public QObject {
     }
   }
 
+  // A reading is judged against its own method's printed limits, so its
+  // thickness may lie a hair beyond the thickness limit it passed, or short
+  // of the one it failed. Seen: an accepted reading drawn above USL. It is
+  // drawn on the line instead; rework and reject are flagged.
+  void DrawsEachReadingOnTheSideOfItsVerdict() {
+    using overpin::Verdict;
+    const std::vector<CapabilityReading> readings = {
+        {5.50, Verdict::Accept},    {5.54004, Verdict::Accept}, {5.53998, Verdict::Rework},
+        {5.48002, Verdict::Reject}, {5.47996, Verdict::Accept}, {5.55, Verdict::Rework}};
+    const ControlChartModel model(readings, ThicknessLimits{5.48, 5.54});
+    const overpin::ControlChartGeometry geometry =
+        model.Geometry(QRectF(0, 0, 600, 300), QRectF(0, 320, 600, 60));
+    const double usl = *geometry.uslY;
+    const double lsl = *geometry.lslY;
+    ExpectNear(geometry.points[1]->y(), usl, "accepted a hair above USL");
+    ExpectNear(geometry.points[2]->y(), usl, "rework a hair below USL");
+    ExpectNear(geometry.points[3]->y(), lsl, "reject a hair above LSL");
+    ExpectNear(geometry.points[4]->y(), lsl, "accepted a hair below LSL");
+    QVERIFY(geometry.points[0]->y() > usl && geometry.points[0]->y() < lsl);
+    QVERIFY(geometry.points[5]->y() < usl);
+    // The statistics keep the thickness as it is.
+    ExpectNear(model.Figures()->maximum, 5.55, "maximum");
+    ExpectNear(model.Figures()->minimum, 5.47996, "minimum");
+    const std::vector<bool> outside = {false, false, true, true, false, true};
+    for (std::size_t index = 0; index < readings.size(); ++index) {
+      QCOMPARE(model.Flags()[index].outsideDrawingLimits, bool(outside[index]));
+    }
+  }
+
+  // Seen at 1x: the dots vanished from 19 readings on. Thirty readings in a
+  // narrow chart still each get a dot; a screen reader hears s and MR too.
+  void KeepsADotForEveryReadingOfANarrowChart() {
+    std::vector<double> thicknesses;
+    for (int index = 0; index < 30; ++index) thicknesses.push_back(index % 2 ? 5.52 : 5.50);
+    ControlChartWidget widget;
+    widget.resize(420, 300);
+    widget.SetReadings(ReadingsOf(thicknesses), ThicknessLimits{5.45, 5.58});
+    const QImage image = widget.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    int dotted = 0;
+    for (const std::optional<QPointF>& point : widget.PlottedGeometry().points) {
+      const QColor colour = image.pixelColor((*point * ratio).toPoint());
+      if (colour.blue() > colour.red() + 60) ++dotted;
+    }
+    QCOMPARE(dotted, 30);
+    // s of 15 times 5.50 and 15 times 5.52: 0.01 sqrt(30 / 29) = 0.010171;
+    // every moving range 0.02.
+    QVERIFY2(widget.accessibleDescription().contains(QStringLiteral("s 0.0102, MR̄ 0.0200")),
+             qPrintable(widget.accessibleDescription()));
+  }
+
   // Nothing to draw, or a value that is not finite: no crash, no point
   // placed off the chart.
   void StandsEmptyAndNonFiniteReadings() {

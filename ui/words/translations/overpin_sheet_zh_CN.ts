@@ -1036,6 +1036,14 @@
         <source>flagged readings: %1</source>
         <translation>异常读数：%1</translation>
     </message>
+    <message>
+        <source>outside the drawing&apos;s limits</source>
+        <translation>超出图纸公差</translation>
+    </message>
+    <message>
+        <source>s %1, MR̄ %2</source>
+        <translation>s %1，MR̄ %2</translation>
+    </message>
 </context>
 <context>
     <name>overpin::InspectionReport</name>
