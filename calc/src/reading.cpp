@@ -73,7 +73,9 @@ void AddEquivalents(const InspectedReadingGear& gear, double shift, JudgedReadin
   JudgedReading judged;
   judged.method = method;
   judged.actualToothThickness = Rounded(thickness);
-  judged.actualAllowance = Rounded(thickness - NormalToothThickness(gear, input.shift));
+  const Extended allowance = thickness - NormalToothThickness(gear, input.shift);
+  judged.actualAllowance = Rounded(allowance);
+  judged.actualAllowanceFine = RoundToSixDecimals(Store(allowance));
   judged.actualShift = RoundToSixDecimals(shift);
   judged.verdict = VerdictOf(inspection, method, reading);
   judged.infeedCorrection = InfeedCorrection(input, gear, thickness);

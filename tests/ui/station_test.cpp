@@ -257,6 +257,40 @@ class StationTest : public QObject {
     QVERIFY(model.index(0, 5).data().toString().endsWith(verdict));
   }
 
+  // Seen: a rework beside a deviation that printed the very allowance. The
+  // verdict names the printed limit of the reading's own method and by how
+  // much it was passed; a deviation that would print an allowance it is
+  // not gets six decimals. By the bisections above: M 44.8169 gives s
+  // 3.091615, deviation -0.049978; W 15.2268 lies 0.0001 below 15.2269.
+  void saysWhichLimitTheReadingPassed_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<QString>("deviation");
+    QTest::newRow("over pins at Max")
+        << kOverBalls << Text("44.8169")
+        << Text("Over pins M 44.8169 is within Min 44.7029 and Max 44.8169.")
+        << Text("Deviation -0.049978 mm");
+    QTest::newRow("span a hair below Min")
+        << kSpan << Text("15.2268") << Text("Span Wₖ 15.2268 is 0.0001 mm below Min 15.2269.")
+        << Text("Deviation -0.1001 mm");
+    QTest::newRow("span above Max, five decimals")
+        << kSpan << Text("15.27395") << Text("Span Wₖ 15.27395 is 0.00005 mm above Max 15.2739.")
+        << Text("Deviation -0.0499 mm");
+  }
+
+  void saysWhichLimitTheReadingPassed() {
+    QFETCH(int, method);
+    QFETCH(QString, reading);
+    QFETCH(QString, limit);
+    QFETCH(QString, deviation);
+    auto window = MakeWindow();
+    Enter(*window, method, Text("L-1"), reading);
+    const QStringList lines = Shown(*window, "verdict_details").split(QLatin1Char('\n'));
+    QVERIFY2(lines.contains(limit), qPrintable(lines.join(QLatin1Char('|'))));
+    QVERIFY2(lines.contains(deviation), qPrintable(lines.join(QLatin1Char('|'))));
+  }
+
   void partAfterPartKeepsTheNewestFirst() {
     auto window = MakeWindow();
     Enter(*window, kSpan, Text("P1"), Text("15.25"));

@@ -1,5 +1,7 @@
 #include "number_strings.h"
 
+#include "calc/number_text.h"
+
 namespace overpin {
 
 QString ResultString(double value, ResultPrecision precision, char32_t decimalSeparator) {
@@ -12,6 +14,10 @@ QString LengthString(double value, char32_t decimalSeparator) {
 
 QString LimitString(double value, char32_t decimalSeparator) {
   return ResultString(value, kLimitPrecision, decimalSeparator);
+}
+
+QString FixedString(double value, int decimals, char32_t decimalSeparator) {
+  return QString::fromStdString(FormatFixedText(value, decimals, decimalSeparator));
 }
 
 QString CharacterString(char32_t character) { return QString::fromUcs4(&character, 1); }

@@ -24,6 +24,10 @@ QString LengthString(double value, char32_t decimalSeparator);
 // digits as it takes to be true: (-1.57e-5, '.') -> "-1.57E-5", not "0.0000".
 QString LimitString(double value, char32_t decimalSeparator);
 
+// A value with exactly `decimals` fixed decimals, for a figure that needs
+// more than four to be told apart from another: (0.00005, 5, '.') -> "0.00005".
+QString FixedString(double value, int decimals, char32_t decimalSeparator);
+
 // One character as a string; also outside the Basic Multilingual Plane.
 QString CharacterString(char32_t character);
 

@@ -398,13 +398,14 @@ bool ReadingStation::JudgeAndStore(ReadingMethod method, const QString& readingT
     SelectReading();
     return false;
   }
-  ShowVerdict(judged, record.number, QString::fromStdString(part));
+  ShowVerdict(judged, record, QString::fromStdString(part));
   ListRecords();
   emit readingRecorded(record, judged);
   return true;
 }
 
-void ReadingStation::ShowVerdict(const JudgedReading& judged, qint64 number, const QString& part) {
+void ReadingStation::ShowVerdict(const JudgedReading& judged, const records::Record& record,
+                                 const QString& part) {
   if (judged.verdict) {
     symbol_->setText(StationWords::VerdictSymbol(*judged.verdict));
     verdict_->setText(ReadingWords::VerdictWord(*judged.verdict));
@@ -413,12 +414,15 @@ void ReadingStation::ShowVerdict(const JudgedReading& judged, qint64 number, con
     verdict_->setText(StationWords::NoVerdictText());
   }
   const char32_t separator = gear_.decimalSeparator;
-  details_->setText(QStringList{
-      StationWords::RecordedText(number, part),
-      StationWords::ActualThicknessText(judged.actualToothThickness, separator, gear_.inches),
-      StationWords::DeviationText(judged.actualAllowance, separator, gear_.inches),
-      StationWords::CorrectionText(judged, separator, gear_.inches)}
-                        .join(QLatin1Char('\n')));
+  QStringList lines{StationWords::RecordedText(record.number, part)};
+  const QString limit =
+      StationWords::LimitText(judged, record.readingValue,
+                              QString::fromStdString(record.readingText), separator, gear_.inches);
+  if (!limit.isEmpty()) lines.append(limit);
+  lines << StationWords::ActualThicknessText(judged.actualToothThickness, separator, gear_.inches)
+        << StationWords::DeviationText(judged, separator, gear_.inches)
+        << StationWords::CorrectionText(judged, separator, gear_.inches);
+  details_->setText(lines.join(QLatin1Char('\n')));
   Announce();
 }
 

@@ -119,7 +119,7 @@ class ReadingStation : public QWidget {
   void ListRecords();
   void EmitReadings();
   void ShowRecordsCaption();
-  void ShowVerdict(const JudgedReading& judged, qint64 number, const QString& part);
+  void ShowVerdict(const JudgedReading& judged, const records::Record& record, const QString& part);
   void ShowRefusal(const QString& sentence);
   void ShowWarning(const QString& headline, const QString& sentence);
   void ShowStoring();

@@ -1,9 +1,11 @@
 #include "station_words.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/result_precision.h"
 #include "number_strings.h"
+#include "reading_words.h"
 
 namespace overpin {
 
@@ -61,8 +63,50 @@ QString StationWords::ActualThicknessText(double thickness, char32_t decimalSepa
   return tr("Actual tooth thickness %1").arg(Length(thickness, decimalSeparator, inches));
 }
 
-QString StationWords::DeviationText(double allowance, char32_t decimalSeparator, bool inches) {
-  return tr("Deviation %1").arg(Length(allowance, decimalSeparator, inches));
+QString StationWords::DeviationText(const JudgedReading& judged, char32_t decimalSeparator,
+                                    bool inches) {
+  const QString fourDecimals = LengthString(judged.actualAllowance, decimalSeparator);
+  const InspectionResult& limits = judged.inspection;
+  bool printsAnAllowance = false;
+  for (const std::optional<double>& limit : {limits.toothThicknessMax, limits.toothThicknessMin}) {
+    if (!limit) continue;
+    const double allowance = *limit - limits.toothThickness;
+    printsAnAllowance =
+        printsAnAllowance || (LengthString(allowance, decimalSeparator) == fourDecimals &&
+                              judged.actualAllowanceFine != allowance);
+  }
+  const QString shown = printsAnAllowance
+                            ? FixedString(judged.actualAllowanceFine, 6, decimalSeparator)
+                            : fourDecimals;
+  return tr("Deviation %1").arg(shown + QLatin1Char(' ') + (inches ? tr("in") : tr("mm")));
+}
+
+QString StationWords::LimitText(const JudgedReading& judged, double reading,
+                                const QString& readingText, char32_t decimalSeparator,
+                                bool inches) {
+  const MethodReadings printed = InspectionReadingsOf(judged.inspection, judged.method);
+  if (!printed.minimum || !printed.maximum || !judged.verdict) return {};
+  const qsizetype point = readingText.lastIndexOf(CharacterString(decimalSeparator));
+  const int decimals =
+      std::max(4, point < 0 ? 0 : static_cast<int>(readingText.size() - point - 1));
+  const auto number = [&](double value) {
+    return FixedString(value, decimals, decimalSeparator) + QLatin1Char(' ') +
+           (inches ? tr("in") : tr("mm"));
+  };
+  const QString name = ReadingWords::MethodName(judged.method);
+  const QString max = LengthString(*printed.maximum, decimalSeparator);
+  const QString min = LengthString(*printed.minimum, decimalSeparator);
+  switch (*judged.verdict) {
+    case Verdict::Rework:
+      return tr("%1 %2 is %3 above Max %4.")
+          .arg(name, readingText, number(reading - *printed.maximum), max);
+    case Verdict::Reject:
+      return tr("%1 %2 is %3 below Min %4.")
+          .arg(name, readingText, number(*printed.minimum - reading), min);
+    case Verdict::Accept:
+      break;
+  }
+  return tr("%1 %2 is within Min %3 and Max %4.").arg(name, readingText, min, max);
 }
 
 QString StationWords::ReadingFailureText(const ReadingFailure& failure, const QString& readingText,

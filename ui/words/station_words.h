@@ -36,7 +36,15 @@ class StationWords {
                                 bool inches);
   // "Actual tooth thickness 3.0662 mm" and "Deviation -0.0754 mm".
   static QString ActualThicknessText(double thickness, char32_t decimalSeparator, bool inches);
-  static QString DeviationText(double allowance, char32_t decimalSeparator, bool inches);
+  // The deviation to four decimals, or to six where four would print an
+  // allowance of the drawing the deviation is not.
+  static QString DeviationText(const JudgedReading& judged, char32_t decimalSeparator, bool inches);
+  // Which printed limit of its own method the reading passed or failed, and
+  // by how much, with the reading as typed and as many decimals as it has
+  // (four at least): "Over pins M 82.0069 is 0.0001 above Max 82.0068."
+  // Empty without limits.
+  static QString LimitText(const JudgedReading& judged, double reading, const QString& readingText,
+                           char32_t decimalSeparator, bool inches);
 
   // Why a reading no gear of these inputs gives was not recorded;
   // readingText is the reading as typed, quoted when it is no number.

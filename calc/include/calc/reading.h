@@ -54,6 +54,9 @@ struct JudgedReading {
   // and the effective profile shift x_E it means: s = m_n (pi/2 + 2 x_E tan alpha_n).
   double actualToothThickness = 0;
   double actualAllowance = 0;  // actual minus nominal s_n, from the unrounded two
+  // The same to six decimals, for where four would print the very allowance
+  // a reading just passed or failed.
+  double actualAllowanceFine = 0;
   double actualShift = 0;
   // Absent without allowances.
   std::optional<Verdict> verdict;

@@ -921,6 +921,18 @@
         <source>Within the limits; the teeth are thinner than the middle of their tolerance. For the next part, set the cutter %1 less deep (%2).</source>
         <translation>在公差范围内；齿厚小于公差中值。加工下一件时，刀具少切深 %1（%2）。</translation>
     </message>
+    <message>
+        <source>%1 %2 is %3 above Max %4.</source>
+        <translation>%1 %2 比最大值 %4 大 %3。</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3 below Min %4.</source>
+        <translation>%1 %2 比最小值 %4 小 %3。</translation>
+    </message>
+    <message>
+        <source>%1 %2 is within Min %3 and Max %4.</source>
+        <translation>%1 %2 在最小值 %3 与最大值 %4 之间。</translation>
+    </message>
 </context>
 <context>
     <name>overpin::ControlChartWidget</name>
