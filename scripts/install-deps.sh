@@ -16,6 +16,8 @@ packages=(
   fonts-wine tcl xz-utils
   # The readings area's kill test checks the records file with SQLite's own tool.
   sqlite3
+  # The package's install test makes a bare Debian and watches what it opens.
+  debootstrap strace
 )
 
 missing=()
