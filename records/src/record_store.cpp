@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QSysInfo>
 #include <algorithm>
+#include <tuple>
 
 #include "record_columns.h"
 #include "records/records_failure.h"
@@ -54,6 +55,19 @@ const QString& InsertStatement() {
   return statement;
 }
 
+void CheckLabelLengths(const Record& record, const std::string& databaseName) {
+  const std::pair<const char*, const std::string*> labels[] = {{"part_id", &record.partId},
+                                                               {"lot", &record.lot},
+                                                               {"inspector", &record.inspector},
+                                                               {"machine", &record.machine}};
+  for (const auto& [name, text] : labels) {
+    if (static_cast<std::size_t>(QString::fromStdString(*text).toUcs4().size()) > kMaxLabelLength) {
+      throw RecordsFailure(RecordsFailureKind::kFieldTooLong, databaseName, name,
+                           static_cast<std::int64_t>(kMaxLabelLength));
+    }
+  }
+}
+
 // The values of one record as they are bound, stamped with the time,
 // station and version; refuses a record without a part ID or with a text
 // longer than a record may hold.
@@ -61,6 +75,7 @@ QVariantList StoredValues(Record record, const Stamp& stamp, const std::string& 
   if (QString::fromStdString(record.partId).trimmed().isEmpty()) {
     throw RecordsFailure(RecordsFailureKind::kMissingPartId, databaseName);
   }
+  CheckLabelLengths(record, databaseName);
   record.takenAt = stamp.takenAt;
   record.station = stamp.station;
   record.programVersion = OVERPIN_VERSION;
@@ -69,10 +84,8 @@ QVariantList StoredValues(Record record, const Stamp& stamp, const std::string& 
     values << column.get(record);
     if (values.back().typeId() == QMetaType::QString &&
         values.back().toString().size() > kMaxTextLength) {
-      throw RecordsFailure(
-          RecordsFailureKind::kFieldTooLong, databaseName,
-          std::string(column.name) + " over " + std::to_string(kMaxTextLength) + " characters",
-          kMaxTextLength);
+      throw RecordsFailure(RecordsFailureKind::kFieldTooLong, databaseName,
+                           std::string(column.name), kMaxTextLength);
     }
   }
   return values;
@@ -158,52 +171,111 @@ struct Selection {
   QVariantList values;
 };
 
-Selection Select(const RecordFilter& filter, RecordOrder order, bool currentOnly,
+// What a listing reads of each record.
+enum class Listing {
+  kCurrent,      // the records no correction has replaced
+  kHistory,      // every record, with the number of the one replacing it
+  kThicknesses,  // the time, number, thickness and verdict of the current judged ones
+};
+
+// A record no correction names. As a LEFT JOIN filtered on the missing
+// correction, a server's planner took nearly every record for replaced and
+// planned for one row; told that only corrections take part, it hashes
+// those few instead of reading the whole table.
+const QString kNotReplaced = QStringLiteral(
+    "NOT EXISTS (SELECT 1 FROM overpin_records c WHERE c.replaces = r.number AND c.replaces IS "
+    "NOT NULL)");
+
+QString SelectedColumns(Listing listing) {
+  if (listing == Listing::kThicknesses) {
+    return QStringLiteral("r.taken_at, r.number, r.actual_tooth_thickness, r.verdict");
+  }
+  QString columns = ColumnList();
+  columns.replace(QStringLiteral(", "), QStringLiteral(", r."));
+  return QStringLiteral("r.number, r.%1, %2")
+      .arg(columns,
+           listing == Listing::kHistory ? QStringLiteral("c.number") : QStringLiteral("NULL"));
+}
+
+Selection Select(const RecordFilter& filter, RecordOrder order, Listing listing,
                  const std::string& databaseName) {
   QStringList conditions{QStringLiteral("1 = 1")};
   QVariantList values;
-  const auto equal = [&](const char* column, const std::string& value) {
+  // A part has a few records, a gear thousands. With a part given, the gear
+  // and the lot only check what the part's index finds: SQLite, without
+  // statistics, would rather walk the gear's index for the order it gives.
+  // An expression of a column is not looked up in its index.
+  const bool byPart = !filter.partId.empty();
+  const auto equal = [&](const char* column, const std::string& value, bool indexed) {
     if (!value.empty()) {
-      conditions << QStringLiteral("r.%1 = ?").arg(QString::fromLatin1(column));
+      const QString condition =
+          indexed ? QStringLiteral("r.%1 = ?") : QStringLiteral("r.%1 || '' = ?");
+      conditions << condition.arg(QString::fromLatin1(column));
       values << QString::fromStdString(value);
     }
   };
-  equal("gear_name", filter.gearName);
-  equal("part_id", filter.partId);
-  equal("lot", filter.lot);
+  equal("part_id", filter.partId, true);
+  equal("gear_name", filter.gearName, !byPart);
+  equal("lot", filter.lot, !byPart);
   if (!filter.since.empty()) {
     conditions << QStringLiteral("r.taken_at >= ?");
     values << SinceText(filter.since, databaseName);
   }
-  if (currentOnly) {
-    conditions << QStringLiteral("c.number IS NULL");
+  if (filter.judged || listing == Listing::kThicknesses) {
+    conditions << QStringLiteral("r.actual_tooth_thickness IS NOT NULL");
   }
-  // The newest few are found newest first; List turns them round after.
+  if (listing != Listing::kHistory) {
+    conditions << kNotReplaced;
+  }
+  // The newest few are found newest first; the caller turns them round after.
   const bool newestFirst = order == RecordOrder::kNewestFirst || filter.newest > 0;
   const QString direction = newestFirst ? QStringLiteral("DESC") : QStringLiteral("ASC");
-  QString limit;
+  QString ordering;
+  // A gear's years of thicknesses are put in order by the caller: a server
+  // sorting them spilled to disk, which took longer than reading them.
+  if (listing != Listing::kThicknesses || filter.newest > 0) {
+    ordering = QStringLiteral(" ORDER BY r.taken_at %1, r.number %1").arg(direction);
+  }
   if (filter.newest > 0) {
-    limit = QStringLiteral(" LIMIT ?");
+    ordering += QStringLiteral(" LIMIT ?");
     values << static_cast<qlonglong>(filter.newest);
   }
-  QString columns = ColumnList();
-  columns.replace(QStringLiteral(", "), QStringLiteral(", r."));
-  return {QStringLiteral("SELECT r.number, r.%1, c.number FROM overpin_records r "
-                         "LEFT JOIN overpin_records c ON c.replaces = r.number "
-                         "WHERE %2 ORDER BY r.taken_at %3, r.number %3%4")
-              .arg(columns, conditions.join(QStringLiteral(" AND ")), direction, limit),
+  const QString replacing = listing == Listing::kHistory
+                                ? QStringLiteral(
+                                      " LEFT JOIN overpin_records c ON c.replaces = "
+                                      "r.number")
+                                : QString();
+  return {QStringLiteral("SELECT %1 FROM overpin_records r%2 WHERE %3%4")
+              .arg(SelectedColumns(listing), replacing, conditions.join(QStringLiteral(" AND ")),
+                   ordering),
           values};
 }
 
-std::vector<Record> List(const StoreConnection& connection, const RecordFilter& filter,
-                         RecordOrder order, bool currentOnly) {
-  const Selection selection = Select(filter, order, currentOnly, connection.DisplayName());
+// Runs the listing and hands each row to `read`, in the order asked for.
+template <typename Row, typename ReadRow>
+std::vector<Row> Read(const StoreConnection& connection, const RecordFilter& filter,
+                      RecordOrder order, Listing listing, const ReadRow& read) {
+  const Selection selection = Select(filter, order, listing, connection.DisplayName());
   QSqlQuery query =
       connection.Run(selection.sql, selection.values, RecordsFailureKind::kReadFailed);
+  std::vector<Row> rows;
+  while (query.next()) {
+    rows.push_back(read(query));
+  }
+  if (query.lastError().isValid()) {
+    connection.Fail(RecordsFailureKind::kReadFailed, query.lastError());
+  }
+  if (filter.newest > 0 && order == RecordOrder::kTimeOrder) {
+    std::reverse(rows.begin(), rows.end());
+  }
+  return rows;
+}
+
+std::vector<Record> List(const StoreConnection& connection, const RecordFilter& filter,
+                         RecordOrder order, Listing listing) {
   const auto columns = RecordColumns();
   const int replacedByField = static_cast<int>(columns.size()) + 1;
-  std::vector<Record> records;
-  while (query.next()) {
+  return Read<Record>(connection, filter, order, listing, [&](const QSqlQuery& query) {
     Record record;
     record.number = query.value(0).toLongLong();
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -213,15 +285,8 @@ std::vector<Record> List(const StoreConnection& connection, const RecordFilter& 
     if (!replacedBy.isNull()) {
       record.replacedBy = replacedBy.toLongLong();
     }
-    records.push_back(std::move(record));
-  }
-  if (query.lastError().isValid()) {
-    connection.Fail(RecordsFailureKind::kReadFailed, query.lastError());
-  }
-  if (filter.newest > 0 && order == RecordOrder::kTimeOrder) {
-    std::reverse(records.begin(), records.end());
-  }
-  return records;
+    return record;
+  });
 }
 
 }  // namespace
@@ -274,11 +339,43 @@ std::vector<std::int64_t> RecordStore::AddGroup(const std::vector<Record>& recor
 }
 
 std::vector<Record> RecordStore::Current(const RecordFilter& filter, RecordOrder order) const {
-  return List(*connection_, filter, order, true);
+  return List(*connection_, filter, order, Listing::kCurrent);
 }
 
 std::vector<Record> RecordStore::History(const RecordFilter& filter, RecordOrder order) const {
-  return List(*connection_, filter, order, false);
+  return List(*connection_, filter, order, Listing::kHistory);
+}
+
+std::vector<JudgedThickness> RecordStore::CurrentThicknesses(const RecordFilter& filter) const {
+  struct Row {
+    QString takenAt;
+    std::int64_t number = 0;
+    JudgedThickness judged;
+  };
+  std::vector<Row> rows = Read<Row>(
+      *connection_, filter, RecordOrder::kTimeOrder, Listing::kThicknesses,
+      [](const QSqlQuery& query) {
+        const QVariant verdict = query.value(3);
+        return Row{
+            query.value(0).toString(), query.value(1).toLongLong(),
+            JudgedThickness{query.value(2).toDouble(),
+                            verdict.isNull() ? std::nullopt
+                                             : VerdictFromKey(verdict.toString().toStdString())}};
+      });
+  // The stored times all have one shape, so their characters order them as
+  // the database's ORDER BY does. The index read them in this order already.
+  const auto earlier = [](const Row& a, const Row& b) {
+    return std::tie(a.takenAt, a.number) < std::tie(b.takenAt, b.number);
+  };
+  if (!std::is_sorted(rows.begin(), rows.end(), earlier)) {
+    std::sort(rows.begin(), rows.end(), earlier);
+  }
+  std::vector<JudgedThickness> thicknesses;
+  thicknesses.reserve(rows.size());
+  for (const Row& row : rows) {
+    thicknesses.push_back(row.judged);
+  }
+  return thicknesses;
 }
 
 std::int64_t RecordStore::Count() const {

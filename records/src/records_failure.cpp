@@ -54,8 +54,11 @@ std::string_view Summary(RecordsFailureKind kind) {
 }
 
 std::string WhatText(RecordsFailureKind kind, const std::string& database,
-                     const std::string& detail) {
+                     const std::string& detail, std::int64_t number) {
   std::string text = "records database " + database + ": " + std::string(Summary(kind));
+  if (kind == RecordsFailureKind::kFieldTooLong) {
+    return text + ": " + detail + " over " + std::to_string(number) + " characters";
+  }
   if (!detail.empty()) {
     text += ": " + detail;
   }
@@ -70,6 +73,6 @@ RecordsFailure::RecordsFailure(RecordsFailureKind kind, std::string database, st
       database_(std::move(database)),
       detail_(std::move(detail)),
       number_(number),
-      what_(WhatText(kind_, database_, detail_)) {}
+      what_(WhatText(kind_, database_, detail_, number_)) {}
 
 }  // namespace overpin::records

@@ -211,6 +211,32 @@ TEST_P(RecordStoreTest, EveryNumberUpToTheLastIsARecord) {
             (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
 }
 
+// Seen: a 10,000-character part ID was kept. A label may have 64
+// characters, counted as characters (a Chinese one is one), not bytes.
+TEST_P(RecordStoreTest, ALabelLongerThanARecordHoldsIsRefusedByName) {
+  RecordStore store = Open();
+  const std::string sixtyFour = std::string(60, 'P') + "齿轮零件";
+  Record longest = Reading(sixtyFour);
+  longest.lot = longest.inspector = longest.machine = sixtyFour;
+  EXPECT_EQ(store.Add(longest), 1);
+  struct Case {
+    std::string Record::*label;
+    const char* column;
+  };
+  for (const Case& testCase :
+       {Case{&Record::partId, "part_id"}, Case{&Record::lot, "lot"},
+        Case{&Record::inspector, "inspector"}, Case{&Record::machine, "machine"}}) {
+    Record tooLong = Reading("P2");
+    tooLong.*testCase.label = sixtyFour + "9";
+    const std::optional<RecordsFailure> failure = FailureOf([&] { store.Add(tooLong); });
+    ASSERT_TRUE(failure) << testCase.column;
+    EXPECT_EQ(failure->Kind(), RecordsFailureKind::kFieldTooLong);
+    EXPECT_EQ(failure->Detail(), testCase.column);
+    EXPECT_EQ(failure->Number(), 64);
+  }
+  EXPECT_EQ(store.Count(), 1);
+}
+
 TEST_P(RecordStoreTest, TheDatabaseRefusesChangesMadeAroundTheProgram) {
   const std::int64_t number = Open().Add(Reading("P1"));
   const QString row = QString::number(number);

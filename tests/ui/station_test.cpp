@@ -396,6 +396,34 @@ class StationTest : public QObject {
     QCOMPARE(Stored().size(), std::size_t{2});
   }
 
+  // Seen: a 10,000-character part ID was kept and squeezed the chart. A
+  // label is refused by name beyond 64 characters, the cursor back in it;
+  // one of 64 is kept and shown cut short in the list, whole in its tool tip.
+  void refusesALabelTooLongAndShortensALongOne() {
+    auto window = MakeWindow();
+    const QString longest = QString(60, QLatin1Char('P')) + Text("齿轮零件");
+    // Pasted, as no key types these characters here.
+    const auto enterPasted = [&](const QString& part) {
+      Edit(*window, "part")->setText(part);
+      Enter(*window, kSpan, QString(), Text("15.25"));
+    };
+    enterPasted(longest + Text("9"));
+    QCOMPARE(Shown(*window, "verdict"), Text("Not recorded"));
+    QVERIFY2(Shown(*window, "verdict_details")
+                 .startsWith(Text("The part ID is longer than the 64 characters")),
+             qPrintable(Shown(*window, "verdict_details")));
+    QCOMPARE(QApplication::focusWidget(), Edit(*window, "part"));
+    QVERIFY(Stored().empty());
+
+    enterPasted(longest);
+    QCOMPARE(Shown(*window, "verdict"), Text("accept"));
+    const auto& model = window->Station().Records();
+    const QString shown = model.index(0, 0).data().toString();
+    QVERIFY2(shown.size() < 30 && shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QCOMPARE(model.index(0, 0).data(Qt::ToolTipRole).toString(), longest);
+    QCOMPARE(model.index(0, 0).data(Qt::AccessibleTextRole).toString(), longest);
+  }
+
   void correctionReplacesTheChosenRecord() {
     auto window = MakeWindow();
     Enter(*window, kSpan, Text("P1"), Text("15.30"));

@@ -319,6 +319,23 @@ void ReadingStation::EmitReadings() { emit readingsChanged(readings_, gear_.limi
 
 void ReadingStation::FocusPart() { part_->setFocus(); }
 
+// A label too long for a record is typed again; anything else about the
+// store leaves the reading ready to be entered again.
+void ReadingStation::FocusWhatMustChange(const records::RecordsFailure& failure) {
+  if (failure.Kind() == records::RecordsFailureKind::kFieldTooLong) {
+    const std::pair<const char*, QLineEdit*> labels[] = {
+        {"part_id", part_}, {"lot", lot_}, {"inspector", inspector_}};
+    for (const auto& [column, edit] : labels) {
+      if (failure.Detail() == column) {
+        edit->setFocus();
+        edit->selectAll();
+        return;
+      }
+    }
+  }
+  SelectReading();
+}
+
 void ReadingStation::SelectReading() {
   reading_->setFocus();
   reading_->selectAll();
@@ -395,7 +412,7 @@ bool ReadingStation::JudgeAndStore(ReadingMethod method, const QString& readingT
     record.number = store_.Add(record);
   } catch (const records::RecordsFailure& failure) {
     ShowStoreFailure(failure);
-    SelectReading();
+    FocusWhatMustChange(failure);
     return false;
   }
   ShowVerdict(judged, record, QString::fromStdString(part));

@@ -111,6 +111,7 @@ class ReadingStation : public QWidget {
   void MakeRecords(QVBoxLayout& rows);
   void PartEntered();
   void SelectReading();
+  void FocusWhatMustChange(const records::RecordsFailure& failure);
   void RecordReading();
   void RecordCorrection();
   // Judges and stores; true once the record is committed and shown.

@@ -77,11 +77,22 @@ QString RecordsModel::Text(const records::Record& record, int column) const {
   return {};
 }
 
+// A label up to the longest a record holds would widen its column past the
+// chart; the list shows its start, the tool tip and a screen reader all.
+QString RecordsModel::Elided(const QString& text) {
+  constexpr qsizetype kShown = 20;
+  if (text.size() <= kShown) return text;
+  return text.left(kShown - 1) + QChar(0x2026);
+}
+
 QVariant RecordsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const records::Record& record = RecordAt(index.row());
-  if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-    return Text(record, index.column());
+  if (role == Qt::DisplayRole) return Elided(Text(record, index.column()));
+  if (role == Qt::AccessibleTextRole) return Text(record, index.column());
+  if (role == Qt::ToolTipRole) {
+    const QString text = Text(record, index.column());
+    return Elided(text) == text ? QVariant() : QVariant(text);
   }
   if (role == Qt::TextAlignmentRole) {
     const auto column = static_cast<Column>(index.column());

@@ -31,6 +31,7 @@ class RecordsModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
+  static QString Elided(const QString& text);
   QString Text(const records::Record& record, int column) const;
 
   std::vector<records::Record> records_;

@@ -29,6 +29,29 @@ QString WithDetail(const QString& text, const RecordsFailure& failure) {
   return DatabaseWords::tr("%1: %2.").arg(text, detail);
 }
 
+// The labels a person types are named; any other text is a file's.
+QString TooLongText(const RecordsFailure& failure) {
+  const std::string& column = failure.Detail();
+  const QString most = QString::number(failure.Number());
+  if (column == "part_id") {
+    return DatabaseWords::tr("The part ID is longer than the %1 characters a record may hold.")
+        .arg(most);
+  }
+  if (column == "lot") {
+    return DatabaseWords::tr("The lot is longer than the %1 characters a record may hold.")
+        .arg(most);
+  }
+  if (column == "inspector") {
+    return DatabaseWords::tr("The inspector is longer than the %1 characters a record may hold.")
+        .arg(most);
+  }
+  if (column == "machine") {
+    return DatabaseWords::tr("The machine is longer than the %1 characters a record may hold.")
+        .arg(most);
+  }
+  return DatabaseWords::tr("A text is longer than the %1 characters a record may hold.").arg(most);
+}
+
 bool IsServer(const RecordsFailure& failure) {
   return QString::fromStdString(failure.Database()).startsWith(QStringLiteral("postgresql:"));
 }
@@ -91,7 +114,7 @@ QString DatabaseWords::FailureText(const RecordsFailure& failure) {
       return tr("“%1” is not a date: write it as 2026-12-01 or 2026-12-01T08:00:00Z.")
           .arg(QString::fromStdString(failure.Detail()));
     case RecordsFailureKind::kFieldTooLong:
-      return tr("A text is longer than the %1 characters a record may hold.").arg(failure.Number());
+      return TooLongText(failure);
     case RecordsFailureKind::kNoAnswer:
       return IsServer(failure) ? tr("The records server %1 did not answer.").arg(database)
                                : tr("The records file %1 did not answer.").arg(database);

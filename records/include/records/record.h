@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -64,5 +65,11 @@ struct Record {
 
   friend bool operator==(const Record&, const Record&) = default;
 };
+
+// The most characters a record's labels may have: part ID, lot, inspector
+// and machine. A bench label is a serial or a name; a longer text is a
+// slip (a paste, a scanner gone wrong) and would crowd every list and
+// report it appears in.
+inline constexpr std::size_t kMaxLabelLength = 64;
 
 }  // namespace overpin::records

@@ -26,7 +26,8 @@ enum class RecordsFailureKind {
   kUnknownReplaced,     // a correction naming a record that does not exist
   kAlreadyReplaced,     // a correction of a record that was corrected already
   kBadDate,             // a "since" filter that is not an ISO 8601 date
-  kFieldTooLong,        // a text longer than a record may hold
+  kFieldTooLong,        // a text longer than a record may hold: Detail() names its column,
+                        // Number() the most characters it may have
   kNoAnswer,            // the database did not answer in time; nothing was or will be stored
   kOutcomeUnknown,      // it went silent once asked to commit: whether it stored is not known
 };

@@ -115,6 +115,22 @@
         <source>The records server %1 did not answer once asked to store the record: whether it was stored is not known until it answers again. Look for the part in the list then before measuring it again.</source>
         <translation>记录服务器 %1 在提交记录时没有响应：在它恢复响应之前，无法确定记录是否已保存。恢复后请先在列表中查找该零件，再决定是否重新测量。</translation>
     </message>
+    <message>
+        <source>The part ID is longer than the %1 characters a record may hold.</source>
+        <translation>零件编号超过记录允许的 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>The lot is longer than the %1 characters a record may hold.</source>
+        <translation>批次超过记录允许的 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>The inspector is longer than the %1 characters a record may hold.</source>
+        <translation>检验员超过记录允许的 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>The machine is longer than the %1 characters a record may hold.</source>
+        <translation>机床超过记录允许的 %1 个字符。</translation>
+    </message>
 </context>
 <context>
     <name>GearCaptions</name>
