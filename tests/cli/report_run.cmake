@@ -22,7 +22,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/command_after_separator.cmake)
 set(chinese_words 齿厚检测 日期： 齿轮参数 "齿数: 24" "法向模数 (mm): 3" "法向压力角 (°): 20"
   "螺旋角 (°): 0" "变位系数: 0.4" "量棒直径 (mm): 4.1701" "齿厚上偏差 (mm): -0.05"
   "齿厚下偏差 (mm): -0.1" 测量值 名义值 最大值 最小值 实测值 "跨棒距 M (mm)" "量棒 4.1701"
-  "公法线长度 Wₖ (mm)" "分度圆弦齿厚 (mm)" 警告 "量球未超出齿顶圆：测砧会落在齿顶上。" 测量示意图
+  "公法线长度 Wₖ (mm)" "分度圆弦齿厚 (mm)" 警告 "量棒未超出齿顶圆：测砧会落在齿顶上。" 测量示意图
   检验员 签名 "图号: ZC-2041" "零件名称: 从动齿轮" "测量方法: 公法线长度 Wₖ" "实测值 (mm): 32.7900"
   "实际齿厚 (mm): 5.5469" "判定: 返修" "检验员: 王工")
 set(english_words "Tooth thickness inspection" "Date: " "Gear data" "Number of teeth: 24"

@@ -638,6 +638,22 @@ class SheetWindowTest : public QObject {
     for (const GearField field : kGearFields) QCOMPARE(window->Texts()[field], typed[field]);
   }
 
+  // Seen: undoing back to the saved text left the window marked changed.
+  void typingBackToTheSavedTextClearsTheMark() {
+    auto window = MakeWindow();
+    window->SetTexts(SpurGear());
+    QVERIFY(window->SaveFile(dir_.filePath(Text("back.json"))));
+    QLineEdit* teeth = Edit(*window, "teeth");
+    teeth->setFocus();
+    teeth->end(false);
+    QTest::keyClick(teeth, Qt::Key_9);
+    QVERIFY(window->isWindowModified());
+    QTest::keyClick(teeth, Qt::Key_Backspace);
+    QVERIFY(!window->isWindowModified());
+    QTest::keyClicks(Edit(*window, "drawing_number"), Text("-B"));
+    QVERIFY(window->isWindowModified());
+  }
+
   // A saved file holds every key with the texts as typed and reads back to
   // the same texts.
   void savesAndReopens() {

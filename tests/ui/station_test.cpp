@@ -326,6 +326,9 @@ class StationTest : public QObject {
     QTest::addColumn<QString>("why");
     QTest::newRow("no number") << Text("A-1") << Text("15.3x") << true << Text("20")
                                << Text("The reading '15.3x' is not a number.");
+    QTest::newRow("the other region's separator")
+        << Text("A-1") << Text("15,25") << true << Text("20")
+        << Text("The reading '15,25' is not a number: the decimal separator here is '.'.");
     // A span of no tooth: W = cos(alpha) (4 pi + 0 + 40 inv(alpha)) = 12.368747.
     QTest::newRow("no tooth left")
         << Text("A-1") << Text("12.0") << true << Text("20")

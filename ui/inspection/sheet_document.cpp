@@ -23,7 +23,7 @@ SheetDocument::SheetDocument(QSettings& settings, QWidget& window, Sheet sheet)
 }
 
 void SheetDocument::Edited() {
-  window_.setWindowModified(true);
+  window_.setWindowModified(!saved_ || sheet_.contents() != *saved_);
   storeTimer_.start();
 }
 
@@ -96,6 +96,7 @@ bool SheetDocument::MaybeKeepChanges() {
 
 void SheetDocument::SetCurrentFile(const QString& path) {
   currentFile_ = path;
+  saved_ = sheet_.contents();
   window_.setWindowModified(false);
   StoreLastInputs();
   emit CurrentFileChanged();
@@ -119,6 +120,11 @@ void SheetDocument::RestoreLastInputs() {
   const LastInputs last = memory_.StoredLastInputs();
   currentFile_ = last.file;
   sheet_.show(last.contents);
+  if (last.modified) {
+    saved_.reset();
+  } else {
+    saved_ = last.contents;
+  }
   window_.setWindowModified(last.modified);
   emit CurrentFileChanged();
 }

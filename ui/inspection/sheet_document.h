@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "gear_file.h"
 #include "sheet_memory.h"
@@ -40,8 +41,8 @@ class SheetDocument : public QObject {
   const QString& CurrentFile() const { return currentFile_; }
   QStringList RecentFiles() const { return memory_.RecentFiles(); }
 
-  // The identity or texts were typed: they differ from the file, and are
-  // remembered once typing pauses.
+  // The identity or texts were typed: they differ from the file unless
+  // typed back to what it holds, and are remembered once typing pauses.
   void Edited();
 
   void New();
@@ -73,6 +74,9 @@ class SheetDocument : public QObject {
   QWidget& window_;
   Sheet sheet_;
   QString currentFile_;
+  // What the file holds (an empty sheet after New); absent when the sheet
+  // was restored changed from the last run.
+  std::optional<GearFileContents> saved_;
   QTimer storeTimer_;
 };
 

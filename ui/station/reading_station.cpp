@@ -280,6 +280,8 @@ void ReadingStation::SetGear(const StationGear& gear) {
 void ReadingStation::SetDatabase(const QString& location) {
   location_ = location;
   store_.SetLocation(location_.trimmed().toStdString());
+  // A verdict stored in the other database must not seem to be in this one.
+  ClearVerdict();
   ListRecords();
 }
 
@@ -441,6 +443,14 @@ void ReadingStation::ShowVerdict(const JudgedReading& judged, const records::Rec
         << StationWords::CorrectionText(judged, separator, gear_.inches);
   details_->setText(lines.join(QLatin1Char('\n')));
   Announce();
+}
+
+void ReadingStation::ClearVerdict() {
+  symbol_->clear();
+  verdict_->clear();
+  details_->clear();
+  verdict_->setAccessibleDescription(QString());
+  verdict_->setAccessibleName(StationWords::VerdictCaption());
 }
 
 // The previous part's verdict must not stand beside this part's fields

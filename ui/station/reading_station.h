@@ -124,6 +124,7 @@ class ReadingStation : public QWidget {
   void ShowRefusal(const QString& sentence);
   void ShowWarning(const QString& headline, const QString& sentence);
   void ShowStoring();
+  void ClearVerdict();
   void ShowStoreFailure(const records::RecordsFailure& failure);
   void Announce();
   void BringVerdictIntoView();

@@ -477,12 +477,19 @@ class ChartPainter {
     return pen;
   }
 
+  // On a ground of its own, so the limit lines it may lie across do not
+  // strike through its words.
   void Note(const QRectF& plot, const QString& text) {
     if (text.isEmpty()) return;
-    painter_.setPen(kTextColour);
     const double padding = metrics_.height() * 0.4;
-    painter_.drawText(plot.adjusted(padding, padding, -padding, -padding),
-                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    const QRectF room = plot.adjusted(padding, padding, -padding, -padding);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QRectF used = painter_.boundingRect(room, flags, text);
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(Qt::white);
+    painter_.drawRect(used.adjusted(-padding / 2, -padding / 2, padding / 2, padding / 2));
+    painter_.setPen(kTextColour);
+    painter_.drawText(room, flags, text);
   }
 
   // The marks' meanings below the charts, from the top left of `area`.

@@ -114,8 +114,15 @@ QString StationWords::ReadingFailureText(const ReadingFailure& failure, const QS
   const QString limit =
       failure.Limit() ? LimitString(*failure.Limit(), decimalSeparator) : QString();
   switch (failure.Problem()) {
-    case ReadingProblem::NumberText:
+    case ReadingProblem::NumberText: {
+      // The slip the gear's fields name too: the other region's separator.
+      const QChar typedInstead = decimalSeparator == U',' ? QChar(u'.') : QChar(u',');
+      if (decimalSeparator < 0x10000 && readingText.contains(typedInstead)) {
+        return tr("The reading '%1' is not a number: the decimal separator here is '%2'.")
+            .arg(readingText, CharacterString(decimalSeparator));
+      }
       return tr("The reading '%1' is not a number.").arg(readingText);
+    }
     case ReadingProblem::NotFinite:
       return tr("The reading is not a finite number.");
     case ReadingProblem::NotForInternalGear:

@@ -564,15 +564,15 @@
     </message>
     <message>
         <source>The ball does not reach past the tip circle: the anvils would rest on the tips.</source>
-        <translation>量球未超出齿顶圆：测砧会落在齿顶上。</translation>
+        <translation>量棒未超出齿顶圆：测砧会落在齿顶上。</translation>
     </message>
     <message>
         <source>The ball touches the tooth outside its involute flank.</source>
-        <translation>量球与轮齿的接触点不在渐开线齿面上。</translation>
+        <translation>量棒与轮齿的接触点不在渐开线齿面上。</translation>
     </message>
     <message>
         <source>The ball reaches the root circle: it would rest on the bottom of the space.</source>
-        <translation>量球触及齿根圆：会落在齿槽底部。</translation>
+        <translation>量棒触及齿根圆：会落在齿槽底部。</translation>
     </message>
     <message>
         <source>The span anvils touch the teeth outside their involute flanks.</source>
@@ -652,7 +652,7 @@
     </message>
     <message>
         <source>No ball touches the flanks on the circle d + 2 x mₙ; the shift is too large for this gear.</source>
-        <translation>没有量球能在 d + 2 x mₙ 圆上与齿面接触；此齿轮的变位系数过大。</translation>
+        <translation>没有量棒能在 d + 2 x mₙ 圆上与齿面接触；此齿轮的变位系数过大。</translation>
     </message>
     <message>
         <source>The root diameter must lie inside the tip diameter %1.</source>
@@ -724,11 +724,11 @@
     </message>
     <message>
         <source>The over-pin formula cannot measure over this ball: its fixed passes do not reach the pressure angle of the ball&apos;s centre, %1°. Measure over another ball.</source>
-        <translation>跨棒距公式无法用此量球测量：其固定迭代达不到球心处的压力角 %1°。请换用其他量球测量。</translation>
+        <translation>跨棒距公式无法用此量棒测量：其固定迭代达不到量棒中心处的压力角 %1°。请换用其他量棒测量。</translation>
     </message>
     <message>
         <source>%1: measured over the ball placed exactly: the over-pin formula&apos;s fixed passes do not reach the pressure angle of the ball&apos;s centre, %2°.</source>
-        <translation>%1：在精确定位的量球上测得：跨棒距公式的固定迭代达不到球心处的压力角 %2°。</translation>
+        <translation>%1：在精确定位的量棒上测得：跨棒距公式的固定迭代达不到量棒中心处的压力角 %2°。</translation>
     </message>
 </context>
 <context>
@@ -775,15 +775,15 @@
     </message>
     <message>
         <source>The ball&apos;s centre would lie inside the base circle.</source>
-        <translation>量球中心将落在基圆以内。</translation>
+        <translation>量棒中心将落在基圆以内。</translation>
     </message>
     <message>
         <source>The ball&apos;s centre would lie inside the base circle: the reading must be less than %1.</source>
-        <translation>量球中心将落在基圆以内：读数须小于 %1。</translation>
+        <translation>量棒中心将落在基圆以内：读数须小于 %1。</translation>
     </message>
     <message>
         <source>The ball&apos;s centre would lie inside the base circle: the reading must be greater than %1.</source>
-        <translation>量球中心将落在基圆以内：读数须大于 %1。</translation>
+        <translation>量棒中心将落在基圆以内：读数须大于 %1。</translation>
     </message>
     <message>
         <source>The over-pin formula has no solution for this reading.</source>
@@ -948,6 +948,10 @@
     <message>
         <source>%1 %2 is within Min %3 and Max %4.</source>
         <translation>%1 %2 在最小值 %3 与最大值 %4 之间。</translation>
+    </message>
+    <message>
+        <source>The reading &apos;%1&apos; is not a number: the decimal separator here is &apos;%2&apos;.</source>
+        <translation>读数“%1”不是数字：此处的小数点是“%2”。</translation>
     </message>
 </context>
 <context>
