@@ -307,6 +307,10 @@ void ReadingStation::ListRecords() {
   // The chart's readings in time order, made once per listing: an edit of
   // the gear's limits hands them on without going through the records.
   readings_ = records::CapabilityReadingsOf({current.rbegin(), current.rend()});
+  parts_.clear();
+  for (auto record = current.rbegin(); record != current.rend(); ++record) {
+    parts_.push_back(QString::fromStdString(record->partId));
+  }
   model_->SetRecords(std::move(current));
   EmitReadings();
 }
@@ -317,7 +321,7 @@ void ReadingStation::ShowRecordsCaption() {
   table_->setAccessibleName(caption);
 }
 
-void ReadingStation::EmitReadings() { emit readingsChanged(readings_, gear_.limits); }
+void ReadingStation::EmitReadings() { emit readingsChanged(readings_, gear_.limits, parts_); }
 
 void ReadingStation::FocusPart() { part_->setFocus(); }
 

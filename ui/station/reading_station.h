@@ -97,7 +97,7 @@ class ReadingStation : public QWidget {
   // The gear's current readings in time order with its thickness limits,
   // whenever either changes: what the control chart draws.
   void readingsChanged(std::vector<CapabilityReading> readings,
-                       std::optional<ThicknessLimits> limits);
+                       std::optional<ThicknessLimits> limits, std::vector<QString> parts);
   // A reading was judged and its record committed (with its number): what
   // the inspection report says of the last reading.
   void readingRecorded(const records::Record& record, const JudgedReading& judged);
@@ -141,6 +141,7 @@ class ReadingStation : public QWidget {
   QTimer relistTimer_;
   records::StoreThread store_;
   std::vector<CapabilityReading> readings_;  // the listed records', oldest first
+  std::vector<QString> parts_;               // their part IDs
 
   QGroupBox* box_ = nullptr;
   QComboBox* method_ = nullptr;

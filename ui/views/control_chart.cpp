@@ -641,8 +641,10 @@ ControlChartWidget::ControlChartWidget(QWidget* parent) : QWidget(parent), words
 }
 
 void ControlChartWidget::SetReadings(std::vector<CapabilityReading> readings,
-                                     std::optional<ThicknessLimits> limits) {
+                                     std::optional<ThicknessLimits> limits,
+                                     std::vector<QString> parts) {
   model_ = ControlChartModel(std::move(readings), limits);
+  parts_ = std::move(parts);
   Describe();
   Redraw();
 }
@@ -718,7 +720,10 @@ QString ControlChartWidget::FlaggedText() const {
   qsizetype count = 0;
   for (std::size_t index = 0; index < model_.Flags().size(); ++index) {
     if (model_.Flags()[index] == PointFlags{}) continue;
-    if (++count <= kDescribedFlags) flagged.append(QString::number(index + 1));
+    if (++count > kDescribedFlags) continue;
+    flagged.append(index < parts_.size()
+                       ? tr("%1 (part %2)").arg(QString::number(index + 1), parts_[index])
+                       : QString::number(index + 1));
   }
   if (count == 0) return tr("no reading flagged");
   if (count > kDescribedFlags) {

@@ -158,7 +158,10 @@ class ControlChartWidget : public QWidget {
   explicit ControlChartWidget(QWidget* parent = nullptr);
 
   // Readings in time order, oldest first; computes the figures once.
-  void SetReadings(std::vector<CapabilityReading> readings, std::optional<ThicknessLimits> limits);
+  // `parts` names each reading (its part ID) where a screen reader hears
+  // which readings are flagged; without them they are named by number.
+  void SetReadings(std::vector<CapabilityReading> readings, std::optional<ThicknessLimits> limits,
+                   std::vector<QString> parts = {});
   void SetDecimalSeparator(char32_t decimalSeparator);
 
   const ControlChartModel& Model() const { return model_; }
@@ -183,6 +186,7 @@ class ControlChartWidget : public QWidget {
   void Redraw();
 
   ControlChartModel model_;
+  std::vector<QString> parts_;
   // The chart as last painted: a repaint for anything else (a caret
   // blinking over it, a tooltip) only copies it.
   QPixmap cache_;

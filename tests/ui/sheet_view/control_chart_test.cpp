@@ -128,7 +128,9 @@ class ControlChartTest : public QObject {
   void WidgetPaintsWhereItsModelSays() {
     ControlChartWidget widget;
     widget.resize(800, 450);
-    widget.SetReadings(ReadingsOf(kShiftedSeries), ThicknessLimits{5.45, 5.58});
+    std::vector<QString> parts;
+    for (int part = 1; part <= 10; ++part) parts.push_back(QStringLiteral("P-%1").arg(part));
+    widget.SetReadings(ReadingsOf(kShiftedSeries), ThicknessLimits{5.45, 5.58}, parts);
     QCOMPARE(widget.objectName(), QStringLiteral("control_chart"));
 
     const QImage image = widget.grab().toImage();
@@ -145,7 +147,7 @@ class ControlChartTest : public QObject {
     for (const QString& expected :
          {QStringLiteral("readings: 10"), QStringLiteral("X̄ 5.5140"), QStringLiteral("UCL 5.5672"),
           QStringLiteral("LCL 5.4608"), QStringLiteral("LSL 5.4500"), QStringLiteral("USL 5.5800"),
-          QStringLiteral("flagged readings: 8, 9, 10")}) {
+          QStringLiteral("flagged readings: 8 (part P-8), 9 (part P-9), 10 (part P-10)")}) {
       QVERIFY2(summary.contains(expected), qPrintable(summary));
     }
   }

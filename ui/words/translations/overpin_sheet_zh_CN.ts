@@ -1076,6 +1076,10 @@
         <source>s %1, MR̄ %2</source>
         <translation>s %1，MR̄ %2</translation>
     </message>
+    <message>
+        <source>%1 (part %2)</source>
+        <translation>%1（零件 %2）</translation>
+    </message>
 </context>
 <context>
     <name>overpin::InspectionReport</name>
