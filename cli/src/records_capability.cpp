@@ -28,22 +28,26 @@ std::optional<ThicknessLimits> RecordThicknessLimits(const Record& record) {
 int PrintCapability(const CommandLine& commandLine, char32_t decimalSeparator, std::ostream& output,
                     std::ostream& errors) {
   const RecordOptions& options = commandLine.records;
-  std::vector<Record> judged;
+  std::vector<records::JudgedThickness> judged;
+  std::vector<Record> newest;
   try {
     RecordsSession session(options.database);
-    const records::RecordFilter filter{options.gearName, {}, options.lot, options.since};
-    for (Record& record : session.Store().Current(filter, records::RecordOrder::kTimeOrder)) {
-      if (record.actualToothThickness) judged.push_back(std::move(record));
-    }
+    records::RecordFilter filter{options.gearName, {}, options.lot, options.since};
+    // A gear's years of records: only what the figures read of each.
+    judged = session.Store().CurrentThicknesses(filter);
+    filter.newest = 1;
+    filter.judged = true;
+    newest = session.Store().Current(filter, records::RecordOrder::kTimeOrder);
   } catch (const records::RecordsFailure& failure) {
     return RecordsFailed(failure, errors);
   }
   try {
     // The records of one gear name carry one drawing: the newest one's.
     const std::optional<ThicknessLimits> limits =
-        judged.empty() ? std::nullopt : RecordThicknessLimits(judged.back());
-    output << CapabilityReport(ComputeCapability(records::CapabilityReadingsOf(judged), limits),
-                               decimalSeparator);
+        newest.empty() ? std::nullopt : RecordThicknessLimits(newest.front());
+    output << CapabilityReport(
+        ComputeCapability(records::CapabilityReadingsOfThicknesses(judged), limits),
+        decimalSeparator);
     return 0;
   } catch (const CapabilityFailure& failure) {
     errors << "overpin-cli: --capability of gear '" << options.gearName

@@ -51,6 +51,11 @@ std::string MeasuredOver(ReadingMethod method, const InspectionResult& inspectio
   return {};
 }
 
+std::optional<overpin::Verdict> JudgedVerdict(const std::optional<Verdict>& verdict) {
+  if (!verdict) return std::nullopt;
+  return VerdictOfKey(VerdictKey(*verdict));
+}
+
 }  // namespace
 
 Record RecordOfJudgedReading(const ReadingLabels& labels, const InspectionTexts& gear,
@@ -85,9 +90,17 @@ std::vector<CapabilityReading> CapabilityReadingsOf(const std::vector<Record>& r
   readings.reserve(records.size());
   for (const Record& record : records) {
     if (!record.actualToothThickness) continue;
-    std::optional<overpin::Verdict> verdict;
-    if (record.verdict) verdict = VerdictOfKey(records::VerdictKey(*record.verdict));
-    readings.push_back({*record.actualToothThickness, verdict});
+    readings.push_back({*record.actualToothThickness, JudgedVerdict(record.verdict)});
+  }
+  return readings;
+}
+
+std::vector<CapabilityReading> CapabilityReadingsOfThicknesses(
+    const std::vector<JudgedThickness>& thicknesses) {
+  std::vector<CapabilityReading> readings;
+  readings.reserve(thicknesses.size());
+  for (const JudgedThickness& judged : thicknesses) {
+    readings.push_back({judged.actualToothThickness, JudgedVerdict(judged.verdict)});
   }
   return readings;
 }

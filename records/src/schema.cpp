@@ -124,6 +124,30 @@ void CreateVersion2(const StoreConnection& connection) {
   }
 }
 
+// Version 3 indexes what the listings look up, so that a listing reads the
+// records it gives rather than the whole table: a part's records, a lot's
+// (with its gear, in time order, as the lot report reads them), a gear's in
+// time order, the newest found at its end, and those since a time. The gear's index also
+// holds what its statistics read, which then come from the index alone.
+// Both back ends take the same definitions; in SQLite the number is the
+// row's own key, which every index ends with anyway.
+void CreateVersion3(const StoreConnection& connection) {
+  const QString statements[] = {
+      QStringLiteral("DROP INDEX IF EXISTS overpin_records_by_gear"),
+      QStringLiteral("CREATE INDEX overpin_records_by_gear ON overpin_records (gear_name, "
+                     "taken_at, number, actual_tooth_thickness, verdict)"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS overpin_records_by_part ON overpin_records "
+                     "(part_id)"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS overpin_records_by_lot ON overpin_records (lot, "
+                     "gear_name, taken_at)"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS overpin_records_by_time ON overpin_records "
+                     "(taken_at, number)"),
+  };
+  for (const QString& statement : statements) {
+    connection.Run(statement, {}, RecordsFailureKind::kWriteFailed);
+  }
+}
+
 int ReadSqliteVersion(const StoreConnection& connection) {
   QSqlQuery query =
       connection.Run(QStringLiteral("PRAGMA user_version"), {}, RecordsFailureKind::kCannotOpen);
@@ -194,6 +218,9 @@ void Migrate(const StoreConnection& connection) {
       }
       if (version < 2) {
         CreateVersion2(connection);
+      }
+      if (version < 3) {
+        CreateVersion3(connection);
       }
       WriteVersion(connection);
     }

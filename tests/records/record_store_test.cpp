@@ -291,6 +291,114 @@ TEST_P(RecordStoreTest, ADatabaseOfANewerProgramIsRefusedAndLeftAlone) {
   EXPECT_EQ(version, QString::number(kNewer));
 }
 
+// What a gear's statistics read: the current judged records only, in time
+// order, the records of one group (one time) in the order of their numbers.
+TEST_P(RecordStoreTest, ReadsTheThicknessesOfTheCurrentJudgedRecords) {
+  const auto judged = [](std::string partId, double thickness, Verdict verdict,
+                         std::string gearName = "Z20") {
+    Record record = Reading(std::move(partId), std::move(gearName));
+    record.actualToothThickness = thickness;
+    record.verdict = verdict;
+    return record;
+  };
+  RecordStore store = Open();
+  const std::vector<std::int64_t> group =
+      store.AddGroup({judged("P1", 3.1, Verdict::kAccept), judged("P2", 3.2, Verdict::kRework),
+                      Reading("P3", "Z20"), judged("P4", 3.0, Verdict::kReject)});
+  Record correction = judged("P2", 3.15, Verdict::kAccept);
+  correction.replaces = group[1];
+  const std::int64_t corrected = store.Add(correction);
+  const std::int64_t newest = store.Add(Reading("P5", "Z20"));
+  store.Add(judged("P4", 9.9, Verdict::kAccept, "Z31"));
+
+  EXPECT_EQ(store.CurrentThicknesses({.gearName = "Z20"}),
+            (std::vector<JudgedThickness>{
+                {3.1, Verdict::kAccept}, {3.0, Verdict::kReject}, {3.15, Verdict::kAccept}}));
+  EXPECT_EQ(store.CurrentThicknesses({.gearName = "Z20", .partId = "P2"}),
+            (std::vector<JudgedThickness>{{3.15, Verdict::kAccept}}));
+  EXPECT_EQ(store.CurrentThicknesses({.gearName = "Z99"}), std::vector<JudgedThickness>{});
+
+  struct Case {
+    const char* name;
+    RecordFilter filter;
+    std::vector<std::int64_t> expected;
+  };
+  const Case cases[] = {
+      {"the newest", {.gearName = "Z20", .newest = 1}, {newest}},
+      {"the newest judged", {.gearName = "Z20", .newest = 1, .judged = true}, {corrected}},
+      {"a part of a gear", {.gearName = "Z20", .partId = "P4"}, {group[3]}},
+      {"a part of a lot of a gear", {.gearName = "Z20", .partId = "P1", .lot = "L1"}, {group[0]}},
+      {"a part of another gear", {.gearName = "Z31", .partId = "P1"}, {}},
+  };
+  for (const Case& testCase : cases) {
+    EXPECT_EQ(Numbers(store.Current(testCase.filter, RecordOrder::kTimeOrder)), testCase.expected)
+        << testCase.name;
+  }
+}
+
+// The statements that leave a database as a program of an older schema
+// left it: version 1's gear index, none of version 3's.
+std::vector<QString> OlderSchema(TestBackend backend, int version) {
+  std::vector<QString> statements;
+  for (const char* index : {"by_gear", "by_part", "by_lot", "by_time"}) {
+    statements.push_back(QStringLiteral("DROP INDEX overpin_records_%1").arg(index));
+  }
+  statements.push_back(
+      QStringLiteral("CREATE INDEX overpin_records_by_gear ON overpin_records (gear_name, "
+                     "taken_at)"));
+  statements.push_back(backend == TestBackend::kSqlite
+                           ? QStringLiteral("PRAGMA user_version = %1").arg(version)
+                           : QStringLiteral("UPDATE overpin_schema SET version = %1").arg(version));
+  return statements;
+}
+
+// Each index of the records other than the keys, as name(columns), by name.
+QString IndexQuery(TestBackend backend) {
+  if (backend == TestBackend::kSqlite) {
+    return QStringLiteral(
+        "SELECT group_concat(description, ' ') FROM (SELECT l.name || '(' || (SELECT "
+        "group_concat(name, ',') FROM (SELECT i.name FROM pragma_index_info(l.name) i ORDER BY "
+        "i.seqno)) || ')' AS description FROM pragma_index_list('overpin_records') l WHERE "
+        "l.origin = 'c' ORDER BY l.name)");
+  }
+  return QStringLiteral(
+      "SELECT string_agg(c.relname || '(' || (SELECT string_agg(a.attname, ',' ORDER BY k.ord) "
+      "FROM unnest(i.indkey::int2[]) WITH ORDINALITY AS k(attnum, ord) JOIN pg_attribute a ON "
+      "a.attrelid = i.indrelid AND a.attnum = k.attnum) || ')', ' ' ORDER BY c.relname) FROM "
+      "pg_index i JOIN pg_class c ON c.oid = i.indexrelid WHERE i.indrelid = "
+      "'overpin_records'::regclass AND NOT i.indisunique");
+}
+
+// Seen: listing one part of a million records read all of them. A
+// database of an older program gains the indexes its listings look up.
+TEST_P(RecordStoreTest, AnOlderDatabaseGainsTheIndexesOfItsListings) {
+  const std::int64_t first = Open().Add(Reading("P1", "Z20", "L1"));
+  const std::int64_t second = Open().Add(Reading("P2", "Z31", "L1"));
+  for (const int older : {1, 2}) {
+    for (const QString& statement : OlderSchema(GetParam(), older)) {
+      ASSERT_EQ(database_->Execute(statement), QString()) << statement.toStdString();
+    }
+    const RecordStore store = Open();
+    EXPECT_EQ(Numbers(store.Current({.lot = "L1"}, RecordOrder::kTimeOrder)),
+              (std::vector<std::int64_t>{first, second}));
+    QString indexes;
+    ASSERT_EQ(database_->Execute(IndexQuery(GetParam()), &indexes), QString());
+    EXPECT_EQ(indexes,
+              QStringLiteral("overpin_records_by_gear(gear_name,taken_at,number,actual_tooth_"
+                             "thickness,verdict) overpin_records_by_lot(lot,gear_name,taken_at) "
+                             "overpin_records_by_part(part_id) "
+                             "overpin_records_by_time(taken_at,number)"))
+        << "from version " << older;
+    QString version;
+    ASSERT_EQ(database_->Execute(GetParam() == TestBackend::kSqlite
+                                     ? QStringLiteral("PRAGMA user_version")
+                                     : QStringLiteral("SELECT version FROM overpin_schema"),
+                                 &version),
+              QString());
+    EXPECT_EQ(version, QStringLiteral("3")) << "from version " << older;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RecordStoreTest,
                          testing::Values(TestBackend::kSqlite, TestBackend::kPostgresql),
                          BackendTestName);

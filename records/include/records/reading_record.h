@@ -14,6 +14,7 @@
 #include "calc/reading.h"
 #include "records/gear_json.h"
 #include "records/record.h"
+#include "records/record_store.h"
 
 namespace overpin::records {
 
@@ -45,5 +46,9 @@ Record RecordOfJudgedReading(const ReadingLabels& labels, const InspectionTexts&
 // The actual tooth thicknesses and verdicts of `records` that have one, in
 // their order, as the capability figures and the control chart read them.
 std::vector<CapabilityReading> CapabilityReadingsOf(const std::vector<Record>& records);
+
+// The same of the thicknesses a store reads for them (CurrentThicknesses).
+std::vector<CapabilityReading> CapabilityReadingsOfThicknesses(
+    const std::vector<JudgedThickness>& thicknesses);
 
 }  // namespace overpin::records

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,16 @@ struct RecordFilter {
   std::string since{};
   // At most this many, the newest (whichever order they come in); 0: all.
   std::size_t newest = 0;
+  // Only records with an actual tooth thickness: judged readings.
+  bool judged = false;
+};
+
+// What a gear's statistics read of a judged record.
+struct JudgedThickness {
+  double actualToothThickness = 0;
+  std::optional<Verdict> verdict;
+
+  friend bool operator==(const JudgedThickness&, const JudgedThickness&) = default;
 };
 
 enum class RecordOrder {
@@ -74,6 +85,11 @@ class RecordStore {
   // Every record, the replaced ones with replacedBy set.
   std::vector<Record> History(const RecordFilter& filter, RecordOrder order) const;
 
+  // The thickness and verdict of each current judged record, in time order:
+  // Current(filter with judged) without the rest of each record, so that a
+  // gear's statistics read them from its index alone.
+  std::vector<JudgedThickness> CurrentThicknesses(const RecordFilter& filter) const;
+
   // How many records the database holds, corrections and the records they
   // replace alike, without reading them.
   std::int64_t Count() const;
@@ -85,6 +101,6 @@ class RecordStore {
 };
 
 // The schema version this program writes; a database carries its own.
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 }  // namespace overpin::records
