@@ -22,12 +22,15 @@
 //   for the next part: W 15.25 -> -0.00059, W 15.20 -> -0.07368 and
 //   M 44.60 (s 2.99701 by the same bisection) -> -0.09559, "less deep".
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDateTime>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -661,6 +664,24 @@ class StationTest : public QObject {
              qPrintable(QString::fromStdString(std::accumulate(
                  stored.begin(), stored.end(), std::string(),
                  [](std::string all, const std::string& part) { return all + part + ' '; }))));
+  }
+
+  // Export proposes the drawing number, the lot and the date as the file's
+  // name, in the folder a report was last written to.
+  void exportProposesANameInTheLastFolder() {
+    auto window = MakeWindow();
+    Edit(*window, "lot")->setText(Text("L 9/2"));
+    settings_->setValue(Text("sheet/report_folder"), dir_.path());
+    QString proposed;
+    QTimer::singleShot(200, [&] {
+      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        proposed = dialog->selectedFiles().value(0);
+        dialog->reject();
+      }
+    });
+    window->findChild<QAction*>(Text("action_export_lot"))->trigger();
+    QCOMPARE(proposed, dir_.filePath(Text("DWG-20-2_L-9-2_") +
+                                     QDate::currentDate().toString(Qt::ISODate) + Text(".pdf")));
   }
 
   void lotAndInspectorOutliveTheWindow() {

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,6 +19,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -47,6 +50,8 @@
 
 namespace overpin {
 namespace {
+
+const QString kReportFolderKey = QStringLiteral("sheet/report_folder");
 
 // Whether the failure only says that a required field is still empty,
 // which is no error but a form not yet filled in.
@@ -376,25 +381,43 @@ void SheetWindow::CopyReadings() {
 void SheetWindow::ExportReport() {
   if (!HasReadings()) return;
   const QString& file = document_.CurrentFile();
-  const QString suggested = file.isEmpty()
-                                ? QString()
-                                : QFileInfo(file).path() + QLatin1Char('/') +
-                                      QFileInfo(file).completeBaseName() + QStringLiteral(".pdf");
-  const QString path = AskReportPath(tr("Export PDF report"), suggested);
+  const QString name = file.isEmpty()
+                           ? ReportFileName({Identity().drawingNumber, Identity().partName})
+                           : QFileInfo(file).completeBaseName();
+  const QString path = AskReportPath(tr("Export PDF report"), name);
   if (!path.isEmpty()) ExportReportTo(path);
 }
 
-// The PDF file to write, or empty when the person cancels.
-QString SheetWindow::AskReportPath(const QString& title, const QString& suggested) {
-  QFileDialog dialog(this, title, suggested, tr("PDF files (*.pdf)"));
+// A name to propose for a report: its parts joined by "_" with the date,
+// characters no file system takes replaced.
+QString SheetWindow::ReportFileName(const QStringList& parts) {
+  static const QRegularExpression unsafe(QStringLiteral(R"([\\/:*?"<>|\s]+)"));
+  QStringList kept;
+  for (const QString& part : parts) {
+    const QString safe = QString(part).replace(unsafe, QStringLiteral("-")).trimmed();
+    if (!safe.isEmpty()) kept.append(safe);
+  }
+  kept.append(QDate::currentDate().toString(Qt::ISODate));
+  return kept.join(QLatin1Char('_'));
+}
+
+// The PDF file to write, or empty when the person cancels. The dialog opens
+// in the folder a report was last written to, proposing `name`.
+QString SheetWindow::AskReportPath(const QString& title, const QString& name) {
+  const QString folder = settings_.value(kReportFolderKey).toString();
+  QFileDialog dialog(this, title, QDir(folder).filePath(name + QStringLiteral(".pdf")),
+                     tr("PDF files (*.pdf)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().constFirst();
+  const QString path = dialog.selectedFiles().constFirst();
+  settings_.setValue(kReportFolderKey, QFileInfo(path).absolutePath());
+  return path;
 }
 
 void SheetWindow::ExportLotReport() {
-  const QString path = AskReportPath(tr("Export lot report"), QString());
+  const QString path = AskReportPath(tr("Export lot report"),
+                                     ReportFileName({station_->ListedGearName(), station_->Lot()}));
   if (!path.isEmpty()) ExportLotReportTo(path);
 }
 

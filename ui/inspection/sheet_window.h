@@ -136,7 +136,8 @@ class SheetWindow : public QMainWindow {
   void CopyReadings();
   void ExportReport();
   void ExportLotReport();
-  QString AskReportPath(const QString& title, const QString& suggested);
+  QString AskReportPath(const QString& title, const QString& name);
+  static QString ReportFileName(const QStringList& parts);
   void PrintReport();
   bool HasReadings();
   void RebuildRecentMenu();
