@@ -19,12 +19,17 @@ set(readings 82.4312 82.4405 82.4298 82.4377 82.4351 82.4420 82.4263 82.4334 82.
   82.4290 82.4406 82.3500 82.4337 82.4381 82.4349 82.4308 82.4363 82.4325)
 set(span_reading 32.7900)
 
+# The gear's inputs and the span's printed limits over k = 4, from
+# W = cos(alpha) ((k - 1) pi m + s + m z inv(alpha)) at s = 5.48592 and
+# 5.53592: 32.7327 and 32.7796.
 if(LANGUAGE STREQUAL "Chinese")
   set(count_words 合格 返修 报废)
-  set(words 批次报告 控制图 检验员 审核 日期)
+  set(words 批次报告 控制图 检验员 审核 日期 "齿数: 24" "变位系数: 0.4" 读数的极限
+    "(k = 4): 最小值 32.7327，最大值 32.7796")
 elseif(LANGUAGE STREQUAL "English")
   set(count_words accept rework reject)
-  set(words "Lot report" "Control chart" Inspector "Checked by" Date)
+  set(words "Lot report" "Control chart" Inspector "Checked by" Date "Number of teeth: 24"
+    "Profile shift coefficient: 0.4" "Limits of the readings" "(k = 4): Min 32.7327, Max 32.7796")
 else()
   message(FATAL_ERROR "LANGUAGE is Chinese or English, not '${LANGUAGE}'")
 endif()

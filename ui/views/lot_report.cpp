@@ -31,7 +31,7 @@ constexpr double kColumnParts[kLotReportColumns] = {0.14, 0.21, 0.13, 0.13, 0.13
 constexpr bool kRightAligned[kLotReportColumns] = {false, false, false, true, true, false, false};
 
 // The chart's share of the summary page's height.
-constexpr double kChartHeightPart = 0.36;
+constexpr double kChartHeightPart = 0.30;
 
 int TablePages(const LotReportContent& content) {
   const auto rows = static_cast<int>(content.records.size());
@@ -60,19 +60,28 @@ class LotPage {
     Line(text, kHeadingPoints, true);
   }
 
-  // Label and value pairs, `columns` to a row.
+  // Label and value pairs, `columns` to a row; a pair too wide for its
+  // column takes a row of its own, so nothing is cut.
   void Fields(const QList<ReportField>& fields, int columns) {
     SetFont(kBodyPoints, false);
     const double width = page_.width() / columns;
-    for (qsizetype index = 0; index < fields.size(); index += columns) {
-      for (qsizetype column = 0; column < columns && index + column < fields.size(); ++column) {
-        const ReportField& field = fields[index + column];
-        Cell(QRectF(page_.left() + static_cast<double>(column) * width, top_, width * 0.96,
-                    LineHeight()),
-             field.label + QStringLiteral(": ") + field.value, Qt::AlignLeft);
-      }
-      top_ += LineHeight() * 1.1;
+    const QFontMetricsF metrics(painter_.font(), painter_.device());
+    int column = 0;
+    for (const ReportField& field : fields) {
+      const QString text = field.label + QStringLiteral(": ") + field.value;
+      const bool wide = metrics.horizontalAdvance(text) > width * 0.96;
+      if (column > 0 && (wide || column == columns)) NextRow(column);
+      const double cellWidth = wide ? page_.width() : width * 0.96;
+      Cell(QRectF(page_.left() + column * width, top_, cellWidth, LineHeight()), text,
+           Qt::AlignLeft);
+      column = wide ? columns : column + 1;
     }
+    if (column > 0) NextRow(column);
+  }
+
+  void NextRow(int& column) {
+    top_ += LineHeight() * 1.1;
+    column = 0;
   }
 
   void Lines(const QStringList& lines) {
@@ -156,6 +165,14 @@ void PaintSummaryPage(LotPage& writer, QPainter& painter, const LotReportContent
                       double footer) {
   writer.Line(content.title, kTitlePoints, true);
   writer.Fields(content.heading, 2);
+  if (!content.gear.isEmpty()) {
+    writer.Heading(content.gearHeading);
+    writer.Fields(content.gear, 3);
+  }
+  if (!content.limits.isEmpty()) {
+    writer.Heading(content.limitsHeading);
+    writer.Fields(content.limits, 1);
+  }
   writer.Heading(content.countsHeading);
   writer.Fields(content.counts, 4);
   writer.Heading(content.chartHeading);

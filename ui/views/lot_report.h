@@ -20,6 +20,10 @@ inline constexpr int kLotReportColumns = 7;
 struct LotReportContent {
   QString title;
   QList<ReportField> heading;  // drawing number, part name, lot, period, printed
+  QString gearHeading;
+  QList<ReportField> gear;  // the newest record's gear inputs, with their units
+  QString limitsHeading;
+  QList<ReportField> limits;  // each method's printed limits, with its pin, ball or k
   QString countsHeading;
   QList<ReportField> counts;  // each verdict and how many records have it
   QString chartHeading;

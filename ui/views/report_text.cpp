@@ -23,8 +23,10 @@ void SetReportFont(QPainter& painter, double points, bool bold) {
 
 void DrawReportCell(QPainter& painter, const QRectF& cell, const QString& text,
                     Qt::Alignment alignment) {
-  const QString shown =
-      QFontMetricsF(painter.font()).elidedText(text, Qt::ElideRight, cell.width());
+  // Measured on the device painted on: a PDF's resolution is not the
+  // screen's, and text measured for the screen is cut where it fits.
+  const QString shown = QFontMetricsF(painter.font(), painter.device())
+                            .elidedText(text, Qt::ElideRight, cell.width());
   painter.setPen(Qt::black);
   painter.drawText(cell, static_cast<int>(alignment | Qt::AlignVCenter), shown);
 }

@@ -1,9 +1,15 @@
 #include "lot_report_words.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
+#include <variant>
 
+#include "calc/reading.h"
+#include "gear_captions.h"
+#include "gear_file.h"
+#include "gear_inspection.h"
 #include "number_strings.h"
 #include "reading_words.h"
 #include "records/gear_json.h"
@@ -139,6 +145,58 @@ QStringList FlaggedReadings(const std::vector<records::Record>& judged,
   return lines;
 }
 
+// The newest record's gear, as a gear file holds it; absent when its texts
+// are not a gear's.
+std::optional<GearTexts> GearOf(const records::Record& record) {
+  const GearFileReading reading =
+      GearFileFromJson(QByteArray::fromStdString(record.gearTexts), U'.');
+  if (const auto* contents = std::get_if<GearFileContents>(&reading)) return contents->texts;
+  return std::nullopt;
+}
+
+QList<ReportField> GearFields(const GearTexts& texts) {
+  const bool inches = GearCaptions::InInches(texts);
+  QList<ReportField> fields;
+  for (const GearField field : kGearFields) {
+    if (!texts[field].trimmed().isEmpty()) {
+      fields.append({GearCaptions::Of(field, inches), texts[field].trimmed()});
+    }
+  }
+  return fields;
+}
+
+// Each method's printed limits with what it is read over, as the readings
+// are judged against them.
+QList<ReportField> LimitFields(const GearTexts& texts, char32_t decimalSeparator) {
+  InspectionResult result;
+  try {
+    result = InspectFromTexts(InspectionTextsOf(texts), U'.');
+  } catch (const InspectionFailure&) {
+    return {};
+  }
+  const bool inches = GearCaptions::InInches(texts);
+  const auto length = [&](double value) { return LengthString(value, decimalSeparator); };
+  const QString over[] = {
+      LotReportWords::tr("pin %1").arg(
+          ResultString(result.pinDiameter, ResultPrecision::AtLeastFourDecimals, decimalSeparator)),
+      result.spanTeeth ? LotReportWords::tr("k = %1").arg(*result.spanTeeth) : QString(),
+      result.chordalHeight ? LotReportWords::tr("height %1").arg(length(*result.chordalHeight))
+                           : QString()};
+  QList<ReportField> fields;
+  int index = 0;
+  for (const ReadingMethod method :
+       {ReadingMethod::OverBalls, ReadingMethod::Span, ReadingMethod::Chordal}) {
+    const MethodReadings printed = InspectionReadingsOf(result, method);
+    const QString element = over[index++];
+    if (!printed.minimum || !printed.maximum) continue;
+    fields.append({GearCaptions::WithLengthUnit(ReadingWords::MethodName(method), inches) +
+                       QStringLiteral(" (") + element + QLatin1Char(')'),
+                   LotReportWords::tr("Min %1, Max %2")
+                       .arg(length(*printed.minimum), length(*printed.maximum))});
+  }
+  return fields;
+}
+
 QStringList RowOf(const records::Record& record, char32_t decimalSeparator) {
   return {Text(record.partId),
           LocalTime(record.takenAt),
@@ -169,7 +227,15 @@ LotReportContent LotReportWords::Content(const std::vector<records::Record>& rec
                                          char32_t decimalSeparator, const QDateTime& printed) {
   LotReportContent content;
   content.title = tr("Lot report: tooth thickness");
-  if (!records.empty()) content.heading = Heading(records, selection, printed);
+  if (!records.empty()) {
+    content.heading = Heading(records, selection, printed);
+    if (const std::optional<GearTexts> gear = GearOf(records.back())) {
+      content.gear = GearFields(*gear);
+      content.limits = LimitFields(*gear, decimalSeparator);
+    }
+  }
+  content.gearHeading = tr("Gear");
+  content.limitsHeading = tr("Limits of the readings");
   content.countsHeading = tr("Verdicts");
   content.counts = Counts(records);
   content.chartHeading = tr("Control chart");

@@ -401,6 +401,26 @@
         <source>Page %1 of %2</source>
         <translation>第 %1 页，共 %2 页</translation>
     </message>
+    <message>
+        <source>pin %1</source>
+        <translation>量棒 %1</translation>
+    </message>
+    <message>
+        <source>k = %1</source>
+        <translation>k = %1</translation>
+    </message>
+    <message>
+        <source>height %1</source>
+        <translation>弦齿高 %1</translation>
+    </message>
+    <message>
+        <source>Min %1, Max %2</source>
+        <translation>最小值 %1，最大值 %2</translation>
+    </message>
+    <message>
+        <source>Limits of the readings</source>
+        <translation>读数的极限</translation>
+    </message>
 </context>
 <context>
     <name>ReadingWords</name>
