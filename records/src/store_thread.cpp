@@ -1,6 +1,5 @@
 #include "records/store_thread.h"
 
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QObject>
 #include <QThread>
@@ -120,11 +119,14 @@ StoreThread::StoreThread(std::string location, std::chrono::milliseconds answerW
 // server that does not answer is left to end by itself, rather than
 // holding up the window that closes: it only ever rolls back.
 StoreThread::~StoreThread() {
-  Worker* worker = worker_;
-  QMetaObject::invokeMethod(worker, [worker] { worker->Close(); });
-  thread_->quit();
   const bool hanging = unfinished_ && !unfinished_->finished.load();
-  if (thread_->wait(QDeadlineTimer(hanging ? std::chrono::milliseconds(0) : answerWithin_))) {
+  if (!hanging) {
+    Worker* worker = worker_;
+    QMetaObject::invokeMethod(
+        worker, [worker] { worker->Close(); }, Qt::BlockingQueuedConnection);
+  }
+  thread_->quit();
+  if (!hanging && thread_->wait()) {
     delete worker_;
     delete thread_;
     return;
