@@ -1,5 +1,8 @@
 #include "database_words.h"
 
+#include <string_view>
+#include <utility>
+
 // Every database name and typed text is put in with one arg() call of
 // QStrings, so that a "%2" in a path cannot take the place of a number.
 
@@ -31,25 +34,24 @@ QString WithDetail(const QString& text, const RecordsFailure& failure) {
 
 // The labels a person types are named; any other text is a file's.
 QString TooLongText(const RecordsFailure& failure) {
-  const std::string& column = failure.Detail();
-  const QString most = QString::number(failure.Number());
-  if (column == "part_id") {
-    return DatabaseWords::tr("The part ID is longer than the %1 characters a record may hold.")
-        .arg(most);
+  static constexpr std::pair<std::string_view, const char*> kLabels[] = {
+      {"part_id",
+       QT_TRANSLATE_NOOP("DatabaseWords",
+                         "The part ID is longer than the %1 characters a record may hold.")},
+      {"lot", QT_TRANSLATE_NOOP("DatabaseWords",
+                                "The lot is longer than the %1 characters a record may hold.")},
+      {"inspector",
+       QT_TRANSLATE_NOOP("DatabaseWords",
+                         "The inspector is longer than the %1 characters a record may hold.")},
+      {"machine",
+       QT_TRANSLATE_NOOP("DatabaseWords",
+                         "The machine is longer than the %1 characters a record may hold.")}};
+  const char* sentence = QT_TRANSLATE_NOOP(
+      "DatabaseWords", "A text is longer than the %1 characters a record may hold.");
+  for (const auto& [column, label] : kLabels) {
+    if (failure.Detail() == column) sentence = label;
   }
-  if (column == "lot") {
-    return DatabaseWords::tr("The lot is longer than the %1 characters a record may hold.")
-        .arg(most);
-  }
-  if (column == "inspector") {
-    return DatabaseWords::tr("The inspector is longer than the %1 characters a record may hold.")
-        .arg(most);
-  }
-  if (column == "machine") {
-    return DatabaseWords::tr("The machine is longer than the %1 characters a record may hold.")
-        .arg(most);
-  }
-  return DatabaseWords::tr("A text is longer than the %1 characters a record may hold.").arg(most);
+  return DatabaseWords::tr(sentence).arg(failure.Number());
 }
 
 bool IsServer(const RecordsFailure& failure) {
