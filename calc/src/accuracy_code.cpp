@@ -1,6 +1,7 @@
 #include "calc/accuracy_code.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <regex>
 #include <utility>
@@ -145,24 +146,17 @@ std::string WithoutGradeWords(const std::string& text) {
 }
 
 // The tolerances a symbol of a drawing names: its characteristic's.
-std::vector<GearTolerance> TolerancesOf(std::string symbol) {
+std::span<const GearTolerance> TolerancesOf(const std::string& symbol) {
   std::string key;
   for (const char c : symbol) {
     if (c != '_' && c != ' ') key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
-  using T = GearTolerance;
-  if (key == "fp" || key == "fpt" || key == "fpk") {
-    return {T::SinglePitch, T::SectorPitch, T::CumulativePitch};
+  for (const ToleranceCharacteristic& characteristic : kToleranceCharacteristics) {
+    if (std::find(characteristic.symbols.begin(), characteristic.symbols.end(), key) !=
+        characteristic.symbols.end()) {
+      return characteristic.Tolerances();
+    }
   }
-  if (key == "fa" || key == "ffa" || key == "fha") {
-    return {T::TotalProfile, T::ProfileForm, T::ProfileSlope};
-  }
-  if (key == "fb" || key == "ffb" || key == "fhb") {
-    return {T::TotalHelix, T::HelixForm, T::HelixSlope};
-  }
-  if (key == "fi'") return {T::TangentialCompositeTotal, T::TangentialCompositeTooth};
-  if (key == "fi''") return {T::RadialCompositeTotal, T::RadialCompositeTooth};
-  if (key == "fr") return {T::Runout};
   throw AccuracyCodeFailure(AccuracyCodeProblem::NotUnderstood, symbol);
 }
 
@@ -308,6 +302,23 @@ ReadAccuracyCode ReadAccuracyCodeText(std::string_view text) {
   const Standard standard = FindStandard(rest);
   if (standard.old) return ReadOld(rest);
   return ReadModern(standard, rest);
+}
+
+std::vector<GradedTolerance> TolerancesOfCode(const AccuracyCode& code, const ToleranceGear& gear) {
+  std::vector<GradedTolerance> graded;
+  for (const GearTolerance tolerance : kGearTolerances) {
+    const std::optional<int> grade = code.GradeOf(tolerance);
+    if (!grade || !EditionDefines(code.edition, tolerance)) continue;
+    try {
+      graded.push_back({tolerance, *grade,
+                        GearToleranceValue(code.edition, tolerance, *grade, gear), std::nullopt});
+    } catch (const ToleranceFailure& failure) {
+      // A value the tolerance needs and that was not given: it is not asked for.
+      if (std::isnan(failure.Value())) continue;
+      graded.push_back({tolerance, *grade, std::nullopt, failure});
+    }
+  }
+  return graded;
 }
 
 }  // namespace overpin

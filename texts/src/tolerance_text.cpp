@@ -15,44 +15,20 @@ std::string Number(double value, char32_t separator) {
   return FormatWithPrecision(value, kLimitPrecision, separator);
 }
 
-// The characteristics a drawing gives grades to, each with its tolerances.
-struct Characteristic {
-  std::string_view name;
-  std::array<GearTolerance, 3> tolerances;
-  std::size_t count;
-};
-
-constexpr std::array<Characteristic, 6> kCharacteristics = {{
-    {"pitch",
-     {GearTolerance::SinglePitch, GearTolerance::SectorPitch, GearTolerance::CumulativePitch},
-     3},
-    {"profile",
-     {GearTolerance::TotalProfile, GearTolerance::ProfileForm, GearTolerance::ProfileSlope},
-     3},
-    {"helix", {GearTolerance::TotalHelix, GearTolerance::HelixForm, GearTolerance::HelixSlope}, 3},
-    {"tangential_composite",
-     {GearTolerance::TangentialCompositeTotal, GearTolerance::TangentialCompositeTooth},
-     2},
-    {"runout", {GearTolerance::Runout}, 1},
-    {"radial_composite",
-     {GearTolerance::RadialCompositeTotal, GearTolerance::RadialCompositeTooth},
-     2},
-}};
-
 // "7" when every characteristic the code names has one grade, else
 // "7 (pitch, runout), 6 (profile, helix)" in the order of the grades' first
 // appearance.
 std::string GradeText(const AccuracyCode& code) {
   std::vector<std::pair<int, std::string>> grades;
-  for (const Characteristic& characteristic : kCharacteristics) {
+  for (const ToleranceCharacteristic& characteristic : kToleranceCharacteristics) {
     const std::optional<int> grade = code.GradeOf(characteristic.tolerances.front());
     if (!grade) continue;
     auto same = std::find_if(grades.begin(), grades.end(),
                              [&](const auto& entry) { return entry.first == *grade; });
     if (same == grades.end()) {
-      grades.emplace_back(*grade, std::string(characteristic.name));
+      grades.emplace_back(*grade, std::string(characteristic.key));
     } else {
-      same->second += ", " + std::string(characteristic.name);
+      same->second += ", " + std::string(characteristic.key);
     }
   }
   const bool allNamed = std::all_of(code.grades.begin(), code.grades.end(),
@@ -124,18 +100,13 @@ ToleranceLines ToleranceText(const AccuracyCode& code, const ToleranceGear& gear
   ToleranceLines lines;
   lines.text = "standard: " + code.standard + "\ngrade: " + GradeText(code) + '\n';
   std::string notComputed;
-  for (const GearTolerance tolerance : kGearTolerances) {
-    const std::optional<int> grade = code.GradeOf(tolerance);
-    if (!grade || !EditionDefines(code.edition, tolerance)) continue;
-    const std::string key(GearToleranceKey(tolerance));
-    try {
-      const std::optional<double> value = GearToleranceValue(code.edition, tolerance, *grade, gear);
-      lines.text += key + ": " + Number(*value, decimalSeparator) + '\n';
-    } catch (const ToleranceFailure& failure) {
-      // A value the tolerance needs and that was not given: it is not asked for.
-      if (std::isnan(failure.Value())) continue;
-      notComputed +=
-          "not computed: " + key + ": " + ToleranceFailureText(failure, decimalSeparator) + '\n';
+  for (const GradedTolerance& graded : TolerancesOfCode(code, gear)) {
+    const std::string key(GearToleranceKey(graded.tolerance));
+    if (graded.micrometres) {
+      lines.text += key + ": " + Number(*graded.micrometres, decimalSeparator) + '\n';
+    } else {
+      notComputed += "not computed: " + key + ": " +
+                     ToleranceFailureText(*graded.outsideScope, decimalSeparator) + '\n';
       lines.allComputed = false;
     }
   }

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "calc/gear_tolerance.h"
 
@@ -77,6 +78,20 @@ class AccuracyCodeFailure : public std::exception {
 // dashes of Chinese typesetting (—, –, －) are taken as they are meant.
 // Throws AccuracyCodeFailure.
 ReadAccuracyCode ReadAccuracyCodeText(std::string_view text);
+
+// One tolerance a code grades, at a gear's sizes: its value in
+// micrometres as the standard rounds it, or why the edition has none there.
+struct GradedTolerance {
+  GearTolerance tolerance = GearTolerance::SinglePitch;
+  int grade = 0;
+  std::optional<double> micrometres;
+  std::optional<ToleranceFailure> outsideScope;  // with no value
+};
+
+// Every tolerance the code grades and its edition defines, in the order of
+// kGearTolerances; those that need a value the gear does not give (the
+// face width, the sector's pitches, the contact ratio) are left out.
+std::vector<GradedTolerance> TolerancesOfCode(const AccuracyCode& code, const ToleranceGear& gear);
 
 // The tooth thickness allowance a letter of GB 10095-88 stands for, as a
 // multiple of the single pitch tolerance f_pt: C +1, D 0, E -2, F -4,

@@ -16,6 +16,7 @@
 #include <array>
 #include <exception>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -62,6 +63,44 @@ inline constexpr std::array<GearTolerance, kGearToleranceCount> kGearTolerances 
     GearTolerance::RadialCompositeTotal,
     GearTolerance::RadialCompositeTooth,
 };
+
+// The characteristics a drawing grades, each with the symbols a drawing
+// names it by (lower case, without '_' or spaces, Greek letters as Latin:
+// "fp" for F_p, "fha" for f_Hα) and the tolerances the grade is for.
+struct ToleranceCharacteristic {
+  // "pitch", "profile", "helix", "tangential_composite", "runout",
+  // "radial_composite".
+  std::string_view key;
+  std::array<std::string_view, 3> symbols;
+  std::array<GearTolerance, 3> tolerances;
+  std::size_t count = 0;  // of tolerances
+
+  std::span<const GearTolerance> Tolerances() const { return {tolerances.data(), count}; }
+};
+
+inline constexpr std::array<ToleranceCharacteristic, 6> kToleranceCharacteristics = {{
+    {"pitch",
+     {"fp", "fpt", "fpk"},
+     {GearTolerance::SinglePitch, GearTolerance::SectorPitch, GearTolerance::CumulativePitch},
+     3},
+    {"profile",
+     {"fa", "ffa", "fha"},
+     {GearTolerance::TotalProfile, GearTolerance::ProfileForm, GearTolerance::ProfileSlope},
+     3},
+    {"helix",
+     {"fb", "ffb", "fhb"},
+     {GearTolerance::TotalHelix, GearTolerance::HelixForm, GearTolerance::HelixSlope},
+     3},
+    {"tangential_composite",
+     {"fi'"},
+     {GearTolerance::TangentialCompositeTotal, GearTolerance::TangentialCompositeTooth},
+     2},
+    {"runout", {"fr"}, {GearTolerance::Runout}, 1},
+    {"radial_composite",
+     {"fi''"},
+     {GearTolerance::RadialCompositeTotal, GearTolerance::RadialCompositeTooth},
+     2},
+}};
 
 // "single_pitch", "sector_pitch", "cumulative_pitch", "total_profile",
 // "profile_form", "profile_slope", "total_helix", "helix_form",
