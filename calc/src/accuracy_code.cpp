@@ -1,8 +1,8 @@
 #include "calc/accuracy_code.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <regex>
 #include <utility>
 #include <vector>

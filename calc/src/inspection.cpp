@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <numeric>
+#include <variant>
 
 #include "ball_placement.h"
 #include "calc/domain_failure.h"
@@ -394,6 +396,29 @@ void AddGear(const Setup& setup, InspectionResult& result) {
                                    [&] { return RoundToFourDecimals(setup.circles.rootDiameter); });
 }
 
+// The standards' tables are in millimetres and take sizes, not signs.
+// The diameter is the unrounded one, so a gear on a range's limit falls
+// in the range a handbook puts it in.
+ToleranceGear ToleranceGearOf(const InspectionInput& input) {
+  const double millimetres = input.lengthsInInches ? 25.4 : 1.0;
+  ToleranceGear gear;
+  gear.referenceDiameter = std::abs(input.teeth) * input.module * millimetres /
+                           std::cos(input.helixAngle * std::numbers::pi / 180);
+  gear.normalModule = input.module * millimetres;
+  if (input.faceWidth) gear.faceWidth = *input.faceWidth * millimetres;
+  gear.teeth = std::abs(input.teeth);
+  gear.helixAngle = std::fabs(input.helixAngle);
+  return gear;
+}
+
+void AddTolerances(const InspectionInput& input, InspectionResult& result) {
+  if (!input.accuracyCode) return;
+  result.accuracyCode = input.accuracyCode;
+  if (const auto* code = std::get_if<AccuracyCode>(&*input.accuracyCode)) {
+    result.tolerances = TolerancesOfCode(*code, ToleranceGearOf(input));
+  }
+}
+
 [[gnu::noinline]] InspectionResult InspectInRoundToNearest(const InspectionInput& input) {
   RequireValidInspectionInput(input);
   const InspectedGear gear = Attributed(Field::Module, [&] { return InspectedGearOf(input); });
@@ -433,6 +458,7 @@ void AddGear(const Setup& setup, InspectionResult& result) {
   }
   result.warnings = ChecksOf(failed);
   result.geometry = GeometryOf(setup, ball, pin, result);
+  AddTolerances(input, result);
   return result;
 }
 

@@ -62,6 +62,8 @@ std::string_view InspectionProblemKey(InspectionProblem problem) {
       return "no_pin_passes";
     case InspectionProblem::BeyondFormula:
       return "beyond_formula";
+    case InspectionProblem::NotAccuracyCode:
+      return "not_accuracy_code";
     case InspectionProblem::Arithmetic:
       return "arithmetic";
   }
@@ -88,6 +90,15 @@ InspectionFailure::InspectionFailure(RejectedPin nearest)
     : field_(InspectionField::Pins),
       problem_(InspectionProblem::NoPinPasses),
       nearest_(std::move(nearest)) {}
+
+InspectionFailure::InspectionFailure(AccuracyCodeFailure code)
+    : field_(InspectionField::AccuracyCode),
+      problem_(InspectionProblem::NotAccuracyCode),
+      code_(std::move(code)) {
+  if (code_->Problem() == AccuracyCodeProblem::TooLong) {
+    limit_ = static_cast<double>(kAccuracyCodeMaxLength);
+  }
+}
 
 const char* InspectionFailure::what() const noexcept {
   // The keys are string literals, so their data ends in a null character.

@@ -26,6 +26,15 @@ std::optional<double> OptionalReal(Field field, std::string_view text, char32_t 
   return Converted(field, [&] { return ParseRealText(text, separator); });
 }
 
+std::optional<ReadAccuracyCode> OptionalCode(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  try {
+    return ReadAccuracyCodeText(text);
+  } catch (const AccuracyCodeFailure& failure) {
+    throw InspectionFailure(failure);
+  }
+}
+
 // The separators are ASCII, so splitting the bytes cannot cut a character.
 std::vector<double> ParsePins(std::string_view text, char32_t decimalSeparator) {
   std::vector<double> pins;
@@ -100,6 +109,8 @@ InspectionInput InspectionInputFromTexts(const InspectionTexts& texts, char32_t 
   }
   input.upperAllowance = OptionalReal(Field::UpperAllowance, texts.upperAllowance, separator);
   input.lowerAllowance = OptionalReal(Field::LowerAllowance, texts.lowerAllowance, separator);
+  input.accuracyCode = OptionalCode(texts.accuracyCode);
+  input.lengthsInInches = !texts.diametralPitch.empty();
   return input;
 }
 

@@ -92,10 +92,10 @@ DrawnAllowances FromBacklash(const CommandLine& commandLine, char32_t separator)
                                      {commandLine.matingTeeth, "--mating-teeth"},
                                      {commandLine.bearingSpan, "--bearing-span"},
                                      {commandLine.gear.faceWidth, "--face-width"},
-                                     {commandLine.accuracy, "--accuracy"}}) {
+                                     {commandLine.gear.accuracyCode, "--accuracy"}}) {
     RequireGiven("--backlash", text, needed);
   }
-  const AccuracyCode code = FormulaCodeOf(commandLine.accuracy);
+  const AccuracyCode code = FormulaCodeOf(commandLine.gear.accuracyCode);
   if (code.edition != AccuracyEdition::Iso1328_1995) {
     throw BadOptionText{
         "--backlash: the method takes the runout tolerance of GB/T 10095.2-2008, which "

@@ -45,18 +45,30 @@ constexpr auto kFieldWords = std::to_array<FieldWords>({
      "d + 2 x m_n"},
     {InspectionField::UpperAllowance, "A", "upper allowance on the normal tooth thickness s_n"},
     {InspectionField::LowerAllowance, "A", "lower allowance on the normal tooth thickness s_n"},
+    {InspectionField::AccuracyCode, "TEXT",
+     "the accuracy code as the drawing writes it: \"7 GB/T 10095.1-2008\", \"ISO 1328-1:2013 "
+     "class 6\", \"6 GB/T 10095.1-2022\", or a grade per characteristic, \"7(Fp) 6(Fα, Fβ) "
+     "GB/T 10095.1-2008\". A code without the standard's year is refused: GB/T 10095.1-2008 "
+     "and -2022 differ. With --inspect: the tolerances follow the inspection's lines."},
 });
 
 // What --tolerances takes of the gear: its size, and the face width the
 // helix tolerances need.
 constexpr auto kToleranceFields = std::to_array<InspectionField>(
     {InspectionField::Teeth, InspectionField::Module, InspectionField::DiametralPitch,
-     InspectionField::HelixAngle, InspectionField::PressureAngle, InspectionField::FaceWidth});
+     InspectionField::HelixAngle, InspectionField::PressureAngle, InspectionField::FaceWidth,
+     InspectionField::AccuracyCode});
 
 Runs WithTolerances(InspectionField field, Runs runs) {
   const bool taken =
       std::find(kToleranceFields.begin(), kToleranceFields.end(), field) != kToleranceFields.end();
   return taken ? runs | Runs{Run::Tolerances} : runs;
+}
+
+std::string_view InputOf(InspectionField field) {
+  return WithTolerances(field, {}).Has(Run::Tolerances)
+             ? "it is an input of --inspect and --tolerances"
+             : "it is an input of --inspect";
 }
 
 // A field with no words of its own still becomes an option.
@@ -77,6 +89,12 @@ Runs OneGearTaking(std::string_view option) {
   return runs;
 }
 
+// An empty code would quietly ask for nothing.
+void SetAccuracyCode(CommandLine& commandLine, std::string_view value) {
+  if (value.empty()) throw UsageError("--accuracy needs the drawing's accuracy code");
+  commandLine.gear.accuracyCode = value;
+}
+
 OptionRow RowOf(const InspectionFieldInfo& info) {
   const std::string_view name = texts::FieldOptionName(info.field);
   const FieldWords words = WordsOf(info.field);
@@ -89,12 +107,14 @@ OptionRow RowOf(const InspectionFieldInfo& info) {
             .section = HelpSection::GearInputs,
             .help = words.help};
   }
+  const bool code = info.syntax == FieldSyntax::Code;
   return {.name = name,
           .placeholder = words.placeholder,
-          .text = info.text,
+          .apply = code ? SetAccuracyCode : nullptr,
+          .text = code ? nullptr : info.text,
           .goesWith = WithTolerances(info.field, kInspections),
           .refusals = {RefusalRule{kSheets, {"", "the sheet gives the inspection's inputs"}},
-                       RefusalRule{kEveryRun, {"", "it is an input of --inspect"}}},
+                       RefusalRule{kEveryRun, {"", InputOf(info.field)}}},
           .section = HelpSection::Inspection,
           .help = words.help};
 }

@@ -41,12 +41,6 @@ void SetDecimalSeparator(CommandLine& commandLine, std::string_view value) {
   commandLine.decimalSeparator = *character;
 }
 
-// An empty code would quietly ask for nothing.
-void SetAccuracy(CommandLine& commandLine, std::string_view value) {
-  if (value.empty()) throw UsageError("--accuracy needs the drawing's accuracy code");
-  commandLine.accuracy = value;
-}
-
 void SetDelimiter(CommandLine& commandLine, std::string_view value) {
   if (value.size() != 1 || static_cast<unsigned char>(value[0]) >= 0x80 || value[0] == '"' ||
       value[0] == '\r' || value[0] == '\n') {
@@ -315,18 +309,6 @@ constexpr auto kOtherOptions = std::to_array<OptionRow>({
      .example = "overpin-cli --tolerances --teeth 24 --module 3\n"
                 "  --helix-angle 0 --face-width 30\n"
                 "  --accuracy \"7 GB/T 10095.1-2008\""},
-    {.name = "--accuracy",
-     .placeholder = "TEXT",
-     .apply = SetAccuracy,
-     .goesWith = Runs{Run::Tolerances} | kInspections,
-     .refusals = {RefusalRule{kEveryRun,
-                              {"this mode", "it is the code --tolerances and --inspect read"}}},
-     .section = HelpSection::Tolerances,
-     .help = "the accuracy code as the drawing writes it: \"7 GB/T 10095.1-2008\", \"ISO "
-             "1328-1:2013 class 6\", \"6 GB/T 10095.1-2022\", or a grade per characteristic, "
-             "\"7(Fp) 6(Fα, Fβ) GB/T 10095.1-2008\". A code without the standard's year is "
-             "refused: GB/T 10095.1-2008 and -2022 differ. With --inspect: the tolerances "
-             "follow the inspection's lines."},
     {.name = "--thickness-code",
      .placeholder = "XY",
      .apply = SetText<&CommandLine::thicknessCode>,

@@ -101,9 +101,10 @@ int FailureStatus(const InspectionFailure& failure) {
 // lies outside the standard's scope.
 int PrintInspectedTolerances(const CommandLine& commandLine, char32_t separator,
                              std::ostream& output) {
-  if (commandLine.accuracy.empty()) return kSuccess;
-  const texts::ToleranceLines lines = texts::ToleranceText(
-      FormulaCodeOf(commandLine.accuracy), ToleranceGearOf(commandLine, separator), separator);
+  if (commandLine.gear.accuracyCode.empty()) return kSuccess;
+  const texts::ToleranceLines lines =
+      texts::ToleranceText(FormulaCodeOf(commandLine.gear.accuracyCode),
+                           ToleranceGearOf(commandLine, separator), separator);
   output << lines.text;
   return lines.allComputed ? kSuccess : kCalculationFailed;
 }
@@ -152,7 +153,7 @@ int RunInspection(const CommandLine& given, char32_t separator, const ReportWrit
   CommandLine commandLine = given;
   try {
     // A code that cannot be read is refused before anything is printed.
-    if (!given.accuracy.empty()) FormulaCodeOf(given.accuracy);
+    if (!given.gear.accuracyCode.empty()) FormulaCodeOf(given.gear.accuracyCode);
     if (const std::optional<DrawnAllowances> drawn = AllowancesFromDrawing(given, separator)) {
       commandLine.gear = drawn->gear;
       output << drawn->lines;

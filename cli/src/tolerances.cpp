@@ -68,7 +68,7 @@ AccuracyCode FormulaCodeOf(const std::string& text) {
 int PrintTolerances(const CommandLine& commandLine, char32_t separator, std::ostream& output,
                     std::ostream& errors) {
   try {
-    const AccuracyCode code = FormulaCodeOf(commandLine.accuracy);
+    const AccuracyCode code = FormulaCodeOf(commandLine.gear.accuracyCode);
     const texts::ToleranceLines lines =
         texts::ToleranceText(code, ToleranceGearOf(commandLine, separator), separator);
     output << lines.text;

@@ -30,6 +30,7 @@ constexpr FieldCase kFields[] = {
     {InspectionField::SpanTeeth, "span_teeth", &InspectionTexts::spanTeeth},
     {InspectionField::UpperAllowance, "upper_allowance", &InspectionTexts::upperAllowance},
     {InspectionField::LowerAllowance, "lower_allowance", &InspectionTexts::lowerAllowance},
+    {InspectionField::AccuracyCode, "accuracy_code", &InspectionTexts::accuracyCode},
 };
 
 TEST(InspectionFieldsTest, EachFieldHasItsKeyAndText) {

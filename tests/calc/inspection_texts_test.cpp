@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "calc/calculation_request.h"
@@ -56,6 +57,89 @@ TEST(InspectFromTextsTest, DiametralPitchGivesInches) {
   EXPECT_EQ(result.span, 0.766);  // 15.32089 mm for m 2 is 0.766044 for m 0.1
   EXPECT_EQ(FormatResultText(result.measurement),
             CalculateFromTexts({"20", "0.1", "0", "20", "0", "0.175"}));
+}
+
+double ToleranceOf(const InspectionResult& result, GearTolerance tolerance) {
+  for (const GradedTolerance& graded : result.tolerances) {
+    if (graded.tolerance == tolerance) return graded.micrometres.value_or(-1);
+  }
+  return -2;
+}
+
+// Grade 7 of ISO 1328-1:1995 (GB/T 10095.1-2008) for 50 < d <= 125 mm,
+// 2 < m_n <= 3.5 mm, 20 < b <= 40 mm, as its tables give them: f_pt 12,
+// F_p 38, F_α 16, F_β 17 µm; F_r 30 µm of ISO 1328-2:1997.
+TEST(InspectFromTextsTest, GivesTheTolerancesOfTheAccuracyCode) {
+  InspectionTexts texts = SpurTexts();
+  texts.teeth = "32";
+  texts.module = "2,54";
+  texts.faceWidth = "30";
+  texts.accuracyCode = "7 GB/T 10095.1-2008";
+  const InspectionResult result = InspectFromTexts(texts, U',');
+  ASSERT_TRUE(result.accuracyCode.has_value());
+  EXPECT_EQ(std::get<AccuracyCode>(*result.accuracyCode).standard, "GB/T 10095.1-2008");
+  EXPECT_EQ(ToleranceOf(result, GearTolerance::SinglePitch), 12);
+  EXPECT_EQ(ToleranceOf(result, GearTolerance::CumulativePitch), 38);
+  EXPECT_EQ(ToleranceOf(result, GearTolerance::TotalProfile), 16);
+  EXPECT_EQ(ToleranceOf(result, GearTolerance::TotalHelix), 17);
+  EXPECT_EQ(ToleranceOf(result, GearTolerance::Runout), 30);
+  // The sector pitch and the tangential composite ones need inputs the
+  // inspection does not take.
+  EXPECT_EQ(ToleranceOf(result, GearTolerance::SectorPitch), -2);
+  EXPECT_EQ(ToleranceOf(result, GearTolerance::TangentialCompositeTotal), -2);
+
+  // The same gear by its diametral pitch 10 (m_n 2.54 mm, d 81.28 mm): the
+  // tables are read in millimetres, not at m_n 0.1 and d 3.2 "mm".
+  InspectionTexts inches = texts;
+  inches.module.clear();
+  inches.diametralPitch = "10";
+  inches.faceWidth = "1,1811";  // 30 mm
+  const InspectionResult byPitch = InspectFromTexts(inches, U',');
+  ASSERT_EQ(byPitch.tolerances.size(), result.tolerances.size());
+  for (std::size_t at = 0; at < result.tolerances.size(); ++at) {
+    EXPECT_EQ(byPitch.tolerances[at].micrometres, result.tolerances[at].micrometres) << at;
+  }
+
+  // A size outside the tables' ranges leaves the value out and says why;
+  // the inspection itself stands.
+  texts.module = "0,3";
+  const InspectionResult tiny = InspectFromTexts(texts, U',');
+  EXPECT_EQ(ToleranceOf(tiny, GearTolerance::SinglePitch), -1);
+  ASSERT_TRUE(tiny.tolerances.front().outsideScope.has_value());
+  EXPECT_EQ(tiny.tolerances.front().outsideScope->Problem(), ToleranceProblem::Module);
+}
+
+// GB 10095-88 gives its tolerances in tables, not formulas: its code is
+// read, and nothing is computed from it.
+TEST(InspectFromTextsTest, ReadsAnOldCodeWithoutTolerances) {
+  InspectionTexts texts = SpurTexts();
+  texts.accuracyCode = "8-7-7 FL GB 10095-88";
+  const InspectionResult result = InspectFromTexts(texts);
+  ASSERT_TRUE(result.accuracyCode.has_value());
+  EXPECT_EQ(std::get<OldAccuracyCode>(*result.accuracyCode).upperLetter, 'F');
+  EXPECT_TRUE(result.tolerances.empty());
+}
+
+TEST(InspectFromTextsTest, RefusesATextThatIsNoAccuracyCodeAfterTheNumbers) {
+  InspectionTexts texts = SpurTexts();
+  texts.accuracyCode = "7 GB/T 10095.1";
+  try {
+    InspectFromTexts(texts);
+    FAIL() << "no failure";
+  } catch (const InspectionFailure& failure) {
+    EXPECT_EQ(failure.Field(), InspectionField::AccuracyCode);
+    EXPECT_EQ(failure.Problem(), InspectionProblem::NotAccuracyCode);
+    ASSERT_TRUE(failure.CodeFailure().has_value());
+    EXPECT_EQ(failure.CodeFailure()->Problem(), AccuracyCodeProblem::YearMissing);
+  }
+  texts.lowerAllowance = "x";
+  texts.upperAllowance = "-0.05";
+  try {
+    InspectFromTexts(texts);
+    FAIL() << "no failure";
+  } catch (const InspectionFailure& failure) {
+    EXPECT_EQ(failure.Field(), InspectionField::LowerAllowance);
+  }
 }
 
 TEST(PinsListSeparatorTest, IsASemicolonOnlyBesideADecimalComma) {

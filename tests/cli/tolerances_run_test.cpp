@@ -143,8 +143,8 @@ TEST(TolerancesRunTest, NeedsTheCodeAndTakesOnlyWhatItUses) {
                "--shift", "0", "--pin", "5", "--accuracy", "7 GB/T 10095.1-2008"});
   EXPECT_EQ(misplaced.status, 2);
   EXPECT_EQ(misplaced.errors.substr(0, misplaced.errors.find('\n')),
-            "overpin-cli: --accuracy does not go with this mode: it is the code --tolerances and "
-            "--inspect read");
+            "overpin-cli: --accuracy does not go with this mode: it is an input of --inspect and "
+            "--tolerances");
 }
 
 }  // namespace

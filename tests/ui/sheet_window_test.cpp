@@ -1186,6 +1186,11 @@ class SheetWindowTest : public QObject {
         << uint(U'\u066B') << Text("pins") << QString::fromUtf8("2\u066B5, 3") << Text("2.5, 3");
     QTest::newRow("point region as typed")
         << uint(U'.') << Text("pins") << Text("3, 3.5") << Text("3, 3.5");
+    // The accuracy code is no number: its "." and "," are the standard's.
+    QTest::newRow("accuracy code as typed")
+        << uint(U',') << Text("accuracy_code")
+        << QString::fromUtf8("7(Fp) 6(Fα, Fβ) GB/T 10095.1-2008")
+        << QString::fromUtf8("7(Fp) 6(Fα, Fβ) GB/T 10095.1-2008");
   }
 
   void writesGearFilesInThePortableForm() {
@@ -1194,12 +1199,21 @@ class SheetWindowTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, written);
     GearTexts texts;
-    const std::array<QString, 14> keys = {
-        Text("teeth"),           Text("module"),         Text("diametral_pitch"),
-        Text("pressure_angle"),  Text("helix_angle"),    Text("shift"),
-        Text("tip_diameter"),    Text("root_diameter"),  Text("face_width"),
-        Text("pin_diameter"),    Text("pins"),           Text("span_teeth"),
-        Text("upper_allowance"), Text("lower_allowance")};
+    const std::array<QString, 15> keys = {Text("teeth"),
+                                          Text("module"),
+                                          Text("diametral_pitch"),
+                                          Text("pressure_angle"),
+                                          Text("helix_angle"),
+                                          Text("shift"),
+                                          Text("tip_diameter"),
+                                          Text("root_diameter"),
+                                          Text("face_width"),
+                                          Text("pin_diameter"),
+                                          Text("pins"),
+                                          Text("span_teeth"),
+                                          Text("upper_allowance"),
+                                          Text("lower_allowance"),
+                                          Text("accuracy_code")};
     QJsonObject expected{{Text("decimal_separator"), Text(".")}};
     for (std::size_t at = 0; at < keys.size(); ++at) {
       const bool typedHere = keys[at] == key;
@@ -1214,13 +1228,16 @@ class SheetWindowTest : public QObject {
 
   // The bytes of a whole file, as a person would read them: the numbers
   // typed under a comma region in the portable form, the identity's texts
-  // (Chinese as UTF-8, a comma in a drawing number) exactly as typed.
+  // (Chinese as UTF-8, a comma in a drawing number) and the accuracy code
+  // exactly as typed.
   void writesAWholeGearFile() {
     GearTexts typed = SpurGear();
     typed[InspectionField::Pins] = Text("3; 3,5");
     typed[InspectionField::UpperAllowance] = Text("-0,05");
+    typed[InspectionField::AccuracyCode] = Text("7 GB/T 10095.1-2008");
     const GearIdentity identity{Text("2041,5"), Text("从动齿轮")};
     QCOMPARE(GearFileToJson({identity, typed}, U','), QByteArray(R"({
+    "accuracy_code": "7 GB/T 10095.1-2008",
     "decimal_separator": ".",
     "diametral_pitch": "",
     "drawing_number": "2041,5",

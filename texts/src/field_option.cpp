@@ -11,6 +11,7 @@ namespace {
 
 std::string OptionOf(const InspectionFieldInfo& info) {
   if (info.field == InspectionField::PinDiameter) return "--pin";
+  if (info.field == InspectionField::AccuracyCode) return "--accuracy";
   std::string option = "--" + std::string(info.key);
   std::replace(option.begin(), option.end(), '_', '-');
   return option;

@@ -44,6 +44,9 @@ std::string WordedNumberText(const ProblemWording& wording, const InspectionFail
       if (!failure.NearestPin()) break;
       return FormatWithPrecision(failure.NearestPin()->diameter,
                                  ResultPrecision::AtLeastFourDecimals, separator);
+    case WordedNumber::CodePart:
+      if (!failure.CodeFailure()) break;
+      return failure.CodeFailure()->Part();
   }
   return {};
 }
@@ -69,14 +72,6 @@ std::string LineInsertText(const ProblemWording& wording, const InspectionFailur
       return FailedChecksText(failure);
   }
   return {};
-}
-
-// What is wrong with the field, after its name.
-std::string ProblemText(const InspectionFailure& failure, char32_t separator, FieldNaming naming) {
-  const ProblemWording* wording = FindProblemWording(failure);
-  if (!wording) return failure.Calc() ? DisplayedMessage(*failure.Calc()) : std::string();
-  return Filled(wording->line, WordedNumberText(*wording, failure, separator),
-                LineInsertText(*wording, failure, naming));
 }
 
 }  // namespace
@@ -106,9 +101,17 @@ void InspectionResultCells(const InspectionResult& result, char32_t decimalSepar
 
 std::string_view InspectionCheckText(InspectionCheck check) { return CheckWordingOf(check).line; }
 
+std::string InspectionProblemText(const InspectionFailure& failure, char32_t decimalSeparator,
+                                  FieldNaming naming) {
+  const ProblemWording* wording = FindProblemWording(failure);
+  if (!wording) return failure.Calc() ? DisplayedMessage(*failure.Calc()) : std::string();
+  return Filled(wording->line, WordedNumberText(*wording, failure, decimalSeparator),
+                LineInsertText(*wording, failure, naming));
+}
+
 std::string InspectionFailureText(const InspectionFailure& failure, char32_t decimalSeparator,
                                   FieldNaming naming) {
-  const std::string problem = ProblemText(failure, decimalSeparator, naming);
+  const std::string problem = InspectionProblemText(failure, decimalSeparator, naming);
   if (failure.Field() == InspectionField::Inputs) return problem;
   return FieldName(failure.Field(), naming) + ": " + problem;
 }

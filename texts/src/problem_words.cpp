@@ -109,6 +109,63 @@ constexpr ProblemWording kBeyondFormula{
                       "ball."),
     Number::Angle};
 
+constexpr ProblemWording kCodeTooLong{
+    "is longer than %1 characters",
+    QT_TRANSLATE_NOOP("SheetWords", "The accuracy code is longer than %1 characters."),
+    Number::Limit};
+constexpr ProblemWording kNoStandard{
+    "'%1' names no standard of gear accuracy this program knows: write GB/T 10095.1-2008, GB/T "
+    "10095.1-2022, ISO 1328-1:1995, ISO 1328-1:2013 or GB 10095-88 with the grade, e.g. \"7 "
+    "GB/T 10095.1-2008\"",
+    QT_TRANSLATE_NOOP("SheetWords",
+                      "'%1' names no standard of gear accuracy this program knows. Write GB/T "
+                      "10095.1-2008, GB/T 10095.1-2022, ISO 1328-1:1995, ISO 1328-1:2013 or GB "
+                      "10095-88 with the grade, e.g. \"7 GB/T 10095.1-2008\"."),
+    Number::CodePart};
+constexpr ProblemWording kGbYearMissing{
+    "%1 without its year could be %1-2008 (ISO 1328-1:1995, grades 0 to 12) or %1-2022 (ISO "
+    "1328-1:2013, classes 1 to 11): write the year",
+    QT_TRANSLATE_NOOP("SheetWords",
+                      "%1 without its year could be %1-2008 (ISO 1328-1:1995, grades 0 to 12) or "
+                      "%1-2022 (ISO 1328-1:2013, classes 1 to 11). Write the year."),
+    Number::CodePart};
+constexpr ProblemWording kIsoYearMissing{
+    "%1 without its year could be %1:1995 (grades 0 to 12) or %1:2013 (classes 1 to 11): write "
+    "the year",
+    QT_TRANSLATE_NOOP("SheetWords",
+                      "%1 without its year could be %1:1995 (grades 0 to 12) or %1:2013 (classes "
+                      "1 to 11). Write the year."),
+    Number::CodePart};
+constexpr ProblemWording kNoGrade{
+    "gives no grade: write it with the standard, e.g. \"7 GB/T 10095.1-2008\"",
+    QT_TRANSLATE_NOOP("SheetWords",
+                      "The code gives no grade. Write it with the standard, e.g. \"7 GB/T "
+                      "10095.1-2008\".")};
+constexpr ProblemWording kGradeOutOfRange{
+    "'%1' is not a grade of the standard named: grades 0 to 12 (ISO 1328-1:1995, GB/T "
+    "10095.1-2008), classes 1 to 11 (ISO 1328-1:2013, GB/T 10095.1-2022), 1 to 12 (GB 10095-88)",
+    QT_TRANSLATE_NOOP("SheetWords",
+                      "'%1' is not a grade of the standard named: grades 0 to 12 (ISO 1328-1:1995, "
+                      "GB/T 10095.1-2008), classes 1 to 11 (ISO 1328-1:2013, GB/T 10095.1-2022), "
+                      "1 to 12 (GB 10095-88)."),
+    Number::CodePart};
+constexpr ProblemWording kCodeNotUnderstood{
+    "'%1' is not understood: write a grade and the standard (\"7 GB/T 10095.1-2008\"), a grade "
+    "per characteristic (\"7(Fp) 6(Fα, Fβ) GB/T 10095.1-2008\"), or the old code (\"8-7-7 FL GB "
+    "10095-88\")",
+    QT_TRANSLATE_NOOP("SheetWords",
+                      "'%1' is not understood. Write a grade and the standard (\"7 GB/T "
+                      "10095.1-2008\"), a grade per characteristic (\"7(Fp) 6(Fα, Fβ) GB/T "
+                      "10095.1-2008\"), or the old code (\"8-7-7 FL GB 10095-88\")."),
+    Number::CodePart};
+constexpr ProblemWording kUnknownLetter{
+    "'%1' is not a tooth thickness letter of GB 10095-88: C, D, E, F, G, H, J, K, L, M, N, P, R "
+    "or S",
+    QT_TRANSLATE_NOOP("SheetWords",
+                      "'%1' is not a tooth thickness letter of GB 10095-88: C, D, E, F, G, H, J, "
+                      "K, L, M, N, P, R or S."),
+    Number::CodePart};
+
 const ProblemWording& MissingWording(Field field) {
   if (field == Field::Module) return kMissingModule;
   return field == Field::UpperAllowance ? kMissingUpperAllowance : kMissingLowerAllowance;
@@ -165,12 +222,34 @@ const Row& RowOf(const std::array<Row, kCount>& rows, Key Row::*member, Key key)
 
 }  // namespace
 
+const ProblemWording& AccuracyCodeWording(const AccuracyCodeFailure& failure) {
+  switch (failure.Problem()) {
+    case AccuracyCodeProblem::TooLong:
+      return kCodeTooLong;
+    case AccuracyCodeProblem::NoStandard:
+      return kNoStandard;
+    case AccuracyCodeProblem::YearMissing:
+      return failure.Part().starts_with("GB") ? kGbYearMissing : kIsoYearMissing;
+    case AccuracyCodeProblem::NoGrade:
+      return kNoGrade;
+    case AccuracyCodeProblem::GradeOutOfRange:
+      return kGradeOutOfRange;
+    case AccuracyCodeProblem::NotUnderstood:
+      return kCodeNotUnderstood;
+    case AccuracyCodeProblem::UnknownLetter:
+      return kUnknownLetter;
+  }
+  return kCodeNotUnderstood;
+}
+
 const ProblemWording* FindProblemWording(const InspectionFailure& failure) {
   const Field field = failure.Field();
   switch (failure.Problem()) {
     case InspectionProblem::NumberText:
     case InspectionProblem::Arithmetic:
       return nullptr;
+    case InspectionProblem::NotAccuracyCode:
+      return failure.CodeFailure() ? &AccuracyCodeWording(*failure.CodeFailure()) : nullptr;
     case InspectionProblem::Missing:
       return &MissingWording(field);
     case InspectionProblem::Conflicting:

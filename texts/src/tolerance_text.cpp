@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/result_precision.h"
+#include "texts/inspection_text.h"
 
 namespace overpin::texts {
 namespace {
@@ -115,40 +116,7 @@ ToleranceLines ToleranceText(const AccuracyCode& code, const ToleranceGear& gear
 }
 
 std::string AccuracyCodeFailureText(const AccuracyCodeFailure& failure) {
-  const std::string& part = failure.Part();
-  switch (failure.Problem()) {
-    case AccuracyCodeProblem::TooLong:
-      return "is longer than " + std::to_string(kAccuracyCodeMaxLength) + " characters";
-    case AccuracyCodeProblem::NoStandard:
-      return "'" + part +
-             "' names no standard of gear accuracy this program knows: write GB/T "
-             "10095.1-2008, GB/T 10095.1-2022, ISO 1328-1:1995, ISO 1328-1:2013 or GB 10095-88 "
-             "with the grade, e.g. \"7 GB/T 10095.1-2008\"";
-    case AccuracyCodeProblem::YearMissing:
-      return part + " without its year could be " + part +
-             (part.starts_with("GB")
-                  ? "-2008 (ISO 1328-1:1995, grades 0 to 12) or " + part +
-                        "-2022 (ISO 1328-1:2013, classes 1 to 11)"
-                  : ":1995 (grades 0 to 12) or " + part + ":2013 (classes 1 to 11)") +
-             ": write the year";
-    case AccuracyCodeProblem::NoGrade:
-      return "gives no grade: write it with the standard, e.g. \"7 GB/T 10095.1-2008\"";
-    case AccuracyCodeProblem::GradeOutOfRange:
-      return "'" + part +
-             "' is not a grade of the standard named: grades 0 to 12 (ISO 1328-1:1995, GB/T "
-             "10095.1-2008), classes 1 to 11 (ISO 1328-1:2013, GB/T 10095.1-2022), 1 to 12 (GB "
-             "10095-88)";
-    case AccuracyCodeProblem::NotUnderstood:
-      return "'" + part +
-             "' is not understood: write a grade and the standard (\"7 GB/T 10095.1-2008\"), "
-             "a grade per characteristic (\"7(Fp) 6(Fα, Fβ) GB/T 10095.1-2008\"), or the old "
-             "code (\"8-7-7 FL GB 10095-88\")";
-    case AccuracyCodeProblem::UnknownLetter:
-      return "'" + part +
-             "' is not a tooth thickness letter of GB 10095-88: C, D, E, F, G, H, J, K, L, M, N, "
-             "P, R or S";
-  }
-  return std::string(AccuracyCodeProblemKey(failure.Problem()));
+  return InspectionProblemText(InspectionFailure(failure), U'.', FieldNaming::Option);
 }
 
 }  // namespace overpin::texts

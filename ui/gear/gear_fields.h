@@ -17,6 +17,7 @@ namespace overpin {
 
 // The window's groups of fields, top to bottom.
 enum class GearFieldGroup {
+  Drawing,     // below the part's identity: the accuracy code
   Gear,        // what the drawing says of the gear
   Setup,       // how it is measured: pin or ball, span teeth
   Allowances,  // the tooth thickness allowances
@@ -39,8 +40,9 @@ enum class EmptyFieldText {
   None,         // "none": no limits without it
 };
 
-// The box each group stands in: its object name and its title, an English
-// source text translated in the context "overpin::SheetForm".
+// The box each group but Drawing stands in (Drawing's rows follow the
+// identity in its box): its object name and its title, an English source
+// text translated in the context "overpin::SheetForm".
 struct GearFieldGroupBox {
   GearFieldGroup group;
   const char* objectName;
@@ -113,6 +115,9 @@ inline constexpr std::array<GearFieldRow, kInspectionFieldCount> kGearFieldRows 
     {InspectionField::LowerAllowance, GearFieldGroup::Allowances,
      QT_TRANSLATE_NOOP("GearCaptions", "Lower allowance"), CaptionUnit::Length,
      EmptyFieldText::None},
+    {InspectionField::AccuracyCode, GearFieldGroup::Drawing,
+     QT_TRANSLATE_NOOP("GearCaptions", "Accuracy code"), CaptionUnit::AsWritten,
+     EmptyFieldText::Optional},
 }};
 
 // The fields in the window's order.

@@ -22,9 +22,12 @@ constexpr char32_t kFileDecimal = U'.';
 
 GearTexts TextsInForm(const GearTexts& texts, char32_t fromDecimal, char32_t toDecimal) {
   GearTexts converted;
-  for (const InspectionField field : kGearFieldOrder) {
-    converted[field] =
-        QString::fromStdString(FieldTextInForm(texts[field].toStdString(), fromDecimal, toDecimal));
+  for (const InspectionFieldInfo& info : kInspectionFields) {
+    const QString& text = texts[info.field];
+    converted[info.field] =
+        HoldsNumbers(info.syntax)
+            ? QString::fromStdString(FieldTextInForm(text.toStdString(), fromDecimal, toDecimal))
+            : text;
   }
   return converted;
 }
@@ -36,8 +39,10 @@ char32_t FileDecimal(const QJsonObject& object, const GearTexts& texts) {
   const QString stated = object.value(kSeparatorKey).toString();
   if (stated.size() == 1) return stated.front().unicode();
   bool comma = texts[InspectionField::Pins].contains(QLatin1Char(';'));
-  for (const InspectionField field : kGearFieldOrder) {
-    if (field != InspectionField::Pins) comma = comma || texts[field].contains(QLatin1Char(','));
+  for (const InspectionFieldInfo& info : kInspectionFields) {
+    if (info.field != InspectionField::Pins && HoldsNumbers(info.syntax)) {
+      comma = comma || texts[info.field].contains(QLatin1Char(','));
+    }
   }
   return comma ? U',' : U'.';
 }

@@ -133,13 +133,16 @@ void SheetForm::AddInput(QFormLayout& form, InspectionField field) {
 QGroupBox* SheetForm::MakeGroup(const GearFieldGroupBox& box) {
   auto* group = new QGroupBox(this);
   group->setObjectName(QLatin1StringView(box.objectName));
-  auto* form = new QFormLayout(group);
-  for (const GearFieldRow& row : kGearFieldRows) {
-    if (row.group != box.group || InputFieldOf(row.field) != row.field) continue;
-    if (row.field == InputFieldOf(InspectionField::DiametralPitch)) AddUnitRow(*form);
-    AddInput(*form, row.field);
-  }
+  AddGroupInputs(*new QFormLayout(group), box.group);
   return group;
+}
+
+void SheetForm::AddGroupInputs(QFormLayout& form, GearFieldGroup group) {
+  for (const GearFieldRow& row : kGearFieldRows) {
+    if (row.group != group || InputFieldOf(row.field) != row.field) continue;
+    if (row.field == InputFieldOf(InspectionField::DiametralPitch)) AddUnitRow(form);
+    AddInput(form, row.field);
+  }
 }
 
 // The part the gear is, first: what a person reads off the drawing before
@@ -153,6 +156,7 @@ QGroupBox* SheetForm::MakeIdentityGroup() {
   for (const Input* input : {&drawingNumber_, &partName_}) {
     connect(input->edit, &QLineEdit::textEdited, this, &SheetForm::IdentityEdited);
   }
+  AddGroupInputs(*form, GearFieldGroup::Drawing);
   return group;
 }
 

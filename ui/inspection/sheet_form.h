@@ -85,6 +85,7 @@ class SheetForm : public QWidget {
   Input& InputOf(InspectionField field);
   const Input& InputOf(InspectionField field) const;
   QGroupBox* MakeGroup(const GearFieldGroupBox& box);
+  void AddGroupInputs(QFormLayout& form, GearFieldGroup group);
   void AddUnitRow(QFormLayout& form);
   QGroupBox* MakeIdentityGroup();
   QList<QLineEdit*> Edits() const;

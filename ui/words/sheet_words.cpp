@@ -168,6 +168,9 @@ QString SheetWords::Worded(const InspectionFailure& failure, char32_t decimalSep
                                        decimalSeparator));
     case texts::WordedNumber::Diameter:
       return sentence.arg(NearestPinString(failure, decimalSeparator), FailedChecks(failure));
+    case texts::WordedNumber::CodePart:
+      if (!failure.CodeFailure()) break;
+      return sentence.arg(QString::fromStdString(failure.CodeFailure()->Part()));
   }
   return sentence;
 }

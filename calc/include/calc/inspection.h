@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/accuracy_code.h"
 #include "calc/calc_failure.h"
 #include "calc/result_precision.h"
 
@@ -49,6 +50,7 @@ struct InspectionTexts {
   std::string spanTeeth;       // k, an integer text; default by the k rule
   std::string upperAllowance;  // A_sne on s_n; both allowances or neither
   std::string lowerAllowance;  // A_sni on s_n
+  std::string accuracyCode;    // the drawing's: "7 GB/T 10095.1-2008" (ReadAccuracyCodeText)
 };
 
 // The same inputs as numbers.
@@ -66,6 +68,10 @@ struct InspectionInput {
   std::optional<std::int32_t> spanTeeth;
   std::optional<double> upperAllowance;
   std::optional<double> lowerAllowance;
+  std::optional<ReadAccuracyCode> accuracyCode;
+  // The lengths are inches (the gear is given by a diametral pitch): the
+  // tolerances' tables are in millimetres.
+  bool lengthsInInches = false;
 };
 
 // The separator between the sizes of a pins list: ',' , or ';' when the
@@ -201,12 +207,13 @@ enum class InspectionField {
   SpanTeeth,
   UpperAllowance,
   LowerAllowance,
+  AccuracyCode,
 };
 
 // The command line's names: "teeth", "module", "diametral_pitch",
 // "helix_angle", "pressure_angle", "shift", "pin_diameter", "pins",
 // "tip_diameter", "root_diameter", "face_width", "span_teeth",
-// "upper_allowance", "lower_allowance"; "" for Inputs.
+// "upper_allowance", "lower_allowance", "accuracy_code"; "" for Inputs.
 std::string_view InspectionFieldKey(InspectionField field);
 
 // What is wrong with the field. `Limit` is the number named in the comment.
@@ -244,6 +251,7 @@ enum class InspectionProblem {
                        // formula's fixed passes cannot reach the ball's
                        // centre, it measures over the ball placed exactly
                        // and says so (InspectionNoteKind::PlacedBall)
+  NotAccuracyCode,     // the text is no accuracy code: CodeFailure() says why
   Arithmetic,          // a step of the calculation failed: CalcFailure(); the
                        // field is the input the step measures by (the pin
                        // measured over, a given tip or root diameter, the
@@ -255,7 +263,7 @@ enum class InspectionProblem {
 // "must_be_greater", "must_be_less", "must_be_at_least", "must_be_at_most",
 // "opposite_sign", "upper_below_lower", "tip_inside_root", "too_many_pins",
 // "not_for_internal_gear", "no_ideal_pin", "no_pin_passes", "beyond_formula",
-// "arithmetic".
+// "not_accuracy_code", "arithmetic".
 std::string_view InspectionProblemKey(InspectionProblem problem);
 
 // The owned pin nearest the ideal and the checks it fails.
@@ -274,12 +282,15 @@ class InspectionFailure : public std::exception {
   InspectionFailure(InspectionField field, InspectionProblem problem, CalcFailure failure);
   // NoPinPasses.
   explicit InspectionFailure(RejectedPin nearest);
+  // NotAccuracyCode.
+  explicit InspectionFailure(AccuracyCodeFailure code);
 
   InspectionField Field() const noexcept { return field_; }
   InspectionProblem Problem() const noexcept { return problem_; }
   const std::optional<double>& Limit() const noexcept { return limit_; }
   const std::optional<CalcFailure>& Calc() const noexcept { return calc_; }
   const std::optional<RejectedPin>& NearestPin() const noexcept { return nearest_; }
+  const std::optional<AccuracyCodeFailure>& CodeFailure() const noexcept { return code_; }
   const char* what() const noexcept override;
 
  private:
@@ -288,6 +299,7 @@ class InspectionFailure : public std::exception {
   std::optional<double> limit_;
   std::optional<CalcFailure> calc_;
   std::optional<RejectedPin> nearest_;
+  std::optional<AccuracyCodeFailure> code_;
 };
 
 // A value the inspection could not give while the others stand, named by
@@ -386,6 +398,13 @@ struct InspectionResult {
   // Values reached otherwise than the calculator would, in the order of
   // their keys.
   std::vector<InspectionNote> notes;
+
+  // The drawing's accuracy code as read, and the tolerances it grades at
+  // this gear's sizes (TolerancesOfCode; none for a GB 10095-88 code,
+  // whose tables are no formulas). The sector pitch and the tangential
+  // composite tolerances need inputs the inspection does not take.
+  std::optional<ReadAccuracyCode> accuracyCode;
+  std::vector<GradedTolerance> tolerances;
 };
 
 // The whole inspection from numbers. Throws InspectionFailure (or
@@ -404,7 +423,7 @@ InspectionResult Inspect(const InspectionInput& input);
 // calculator reads its fields with the given decimal separator, in the
 // order teeth, module, diametral pitch, helix angle, pressure angle, shift,
 // pin diameter, pins, tip, root, face width, span teeth, upper and lower
-// allowance; the first text that fails is the one reported (NumberText,
+// allowance, accuracy code; the first text that fails is the one reported (NumberText,
 // with the calculator's CalcFailure). With a diametral pitch the module is
 // 1 / P, computed in extended precision and stored as a double. Then as
 // Inspect.

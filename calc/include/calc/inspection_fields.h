@@ -3,7 +3,7 @@
 // The inspection's inputs, once: every presenter (the command line's
 // options and sheet columns, the window's fields and gear files, the
 // failure texts) derives its list from this table instead of naming the
-// fourteen fields again.
+// fields again.
 
 #include <array>
 #include <cstddef>
@@ -19,7 +19,12 @@ enum class FieldSyntax {
   Integer,   // ParseIntegerText: teeth, span teeth
   Real,      // ParseRealText with the decimal separator
   RealList,  // real texts apart by PinsListSeparator: the pins owned
+  Code,      // ReadAccuracyCodeText: no number, kept as typed in every region
 };
+
+// Whether the field's text is written in a region's number form, and so
+// converted between the forms (a gear file, a record's gear).
+constexpr bool HoldsNumbers(FieldSyntax syntax) { return syntax != FieldSyntax::Code; }
 
 // Whether the inspection can go without the field.
 enum class FieldNeed {
@@ -35,6 +40,7 @@ enum class FieldQuantity {
   Pitch,     // teeth per inch of reference diameter: 1 / length
   Angle,     // degrees
   Relative,  // a factor of the module: the profile shift
+  None,      // no number: the accuracy code
 };
 
 struct InspectionFieldInfo {
@@ -48,7 +54,7 @@ struct InspectionFieldInfo {
   FieldQuantity quantity;
 };
 
-inline constexpr std::size_t kInspectionFieldCount = 14;
+inline constexpr std::size_t kInspectionFieldCount = 15;
 
 // In the order InspectFromTexts reads them, which is the order of
 // InspectionField after Inputs.
@@ -81,6 +87,8 @@ inline constexpr std::array<InspectionFieldInfo, kInspectionFieldCount> kInspect
      FieldSyntax::Real, FieldNeed::Optional, FieldQuantity::Length},
     {InspectionField::LowerAllowance, "lower_allowance", &InspectionTexts::lowerAllowance,
      FieldSyntax::Real, FieldNeed::Optional, FieldQuantity::Length},
+    {InspectionField::AccuracyCode, "accuracy_code", &InspectionTexts::accuracyCode,
+     FieldSyntax::Code, FieldNeed::Optional, FieldQuantity::None},
 }};
 
 // Where `field` stands in kInspectionFields; not for Inputs.

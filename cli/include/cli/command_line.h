@@ -70,9 +70,8 @@ struct CommandLine {
   std::optional<MeasuredReading> reading;
   RecordOptions records;
 
-  // With --tolerances (and --inspect): the drawing's accuracy code, the
-  // pitches k of the sector pitch and the total contact ratio ε_γ, as typed.
-  std::string accuracy;
+  // With --tolerances: the pitches k of the sector pitch and the total
+  // contact ratio ε_γ, as typed.
   std::string sectorPitches;
   std::string contactRatio;
 

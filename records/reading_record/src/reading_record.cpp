@@ -14,7 +14,8 @@ GearTextList PortableGearTexts(const InspectionTexts& gear, const GearTextList& 
   for (const InspectionFieldInfo& info : kInspectionFields) {
     const std::string& text = gear.*info.text;
     if (text.empty()) continue;
-    texts.emplace_back(info.key, PortableFieldText(text, separator));
+    texts.emplace_back(info.key,
+                       HoldsNumbers(info.syntax) ? PortableFieldText(text, separator) : text);
   }
   for (const auto& [key, text] : labels) {
     if (!text.empty()) texts.emplace_back(key, text);

@@ -40,6 +40,10 @@ std::string_view InspectionCheckText(InspectionCheck check);
 std::string InspectionFailureText(const InspectionFailure& failure, char32_t decimalSeparator,
                                   FieldNaming naming);
 
+// The same without the field's name: what is wrong with it.
+std::string InspectionProblemText(const InspectionFailure& failure, char32_t decimalSeparator,
+                                  FieldNaming naming);
+
 // "not computed: <key>: " and the failure text of its cause:
 //   "not computed: measurement_min: lower_allowance: 无效的浮点值指针操作."
 //   "not computed: span: --span-teeth: must be at least 1"

@@ -24,6 +24,7 @@ enum class WordedNumber {
   Limit,     // the failure's limit, in kLimitPrecision
   Angle,     // an angle in degrees, to four decimals
   Diameter,  // the nearest pin's diameter, to at least four decimals
+  CodePart,  // no number: the piece of an accuracy code not understood
 };
 
 // What %2 of a line stands for.
@@ -46,6 +47,10 @@ struct ProblemWording {
 // NumberText and Arithmetic, whose words are the calculator's message on
 // the command line and the window's own reading of it.
 const ProblemWording* FindProblemWording(const InspectionFailure& failure);
+
+// The words for a text that is no accuracy code, by why; a too long code's
+// number is kAccuracyCodeMaxLength.
+const ProblemWording& AccuracyCodeWording(const AccuracyCodeFailure& failure);
 
 struct CheckWording {
   InspectionCheck check;
