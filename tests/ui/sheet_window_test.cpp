@@ -977,7 +977,9 @@ class SheetWindowTest : public QObject {
     QFETCH(QString, lang);
     QVERIFY(SpeakLanguageOf(locale));
     auto window = MakeWindow();
-    window->SetTexts(ShiftedGearOnASmallBall());
+    GearTexts gear = ShiftedGearOnASmallBall();
+    gear[InspectionField::AccuracyCode] = Text("7 GB/T 10095.1-2008");
+    window->SetTexts(gear);
     window->SetIdentity({Text("ZC-2041"), Text("从动齿轮")});
     window->SetReportReading(
         ReportReading{JudgeReadingFromTexts(InspectionTextsOf(ShiftedGearOnASmallBall()),
@@ -994,15 +996,35 @@ class SheetWindowTest : public QObject {
     environment.insert(Text("LANG"), lang);
     QProcess cli;
     cli.setProcessEnvironment(environment);
-    cli.start(
-        Text(OVERPIN_CLI),
-        {Text("--inspect"), Text("--teeth"),           Text("24"),      Text("--module"),
-         Text("3"),         Text("--pressure-angle"),  Text("20"),      Text("--helix-angle"),
-         Text("0"),         Text("--shift"),           Text("0.4"),     Text("--pin"),
-         Text("4.1701"),    Text("--upper-allowance"), Text("-0.05"),   Text("--lower-allowance"),
-         Text("-0.1"),      Text("--drawing-number"),  Text("ZC-2041"), Text("--part-name"),
-         Text("从动齿轮"),  Text("--measured-span"),   Text("32.79"),   Text("--inspector"),
-         Text("王工"),      Text("--report"),          cliReport});
+    cli.start(Text(OVERPIN_CLI), {Text("--inspect"),
+                                  Text("--teeth"),
+                                  Text("24"),
+                                  Text("--module"),
+                                  Text("3"),
+                                  Text("--pressure-angle"),
+                                  Text("20"),
+                                  Text("--helix-angle"),
+                                  Text("0"),
+                                  Text("--shift"),
+                                  Text("0.4"),
+                                  Text("--pin"),
+                                  Text("4.1701"),
+                                  Text("--upper-allowance"),
+                                  Text("-0.05"),
+                                  Text("--lower-allowance"),
+                                  Text("-0.1"),
+                                  Text("--drawing-number"),
+                                  Text("ZC-2041"),
+                                  Text("--part-name"),
+                                  Text("从动齿轮"),
+                                  Text("--measured-span"),
+                                  Text("32.79"),
+                                  Text("--inspector"),
+                                  Text("王工"),
+                                  Text("--accuracy"),
+                                  Text("7 GB/T 10095.1-2008"),
+                                  Text("--report"),
+                                  cliReport});
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(cli.exitCode(), 0);
     QCOMPARE(cli.readAllStandardError(), QByteArray());
@@ -1012,6 +1034,9 @@ class SheetWindowTest : public QObject {
 #endif
     const QString windowText = PdfTextWithoutDate(windowReport);
     QVERIFY2(windowText.contains(Text("32.7900")) && windowText.contains(Text("王工")),
+             qPrintable(windowText));
+    // f_pt of grade 7 for 50 < d <= 125 mm, 2 < m_n <= 3.5 mm.
+    QVERIFY2(windowText.contains(Text("GB/T 10095.1-2008")) && windowText.contains(Text("±12")),
              qPrintable(windowText));
     QCOMPARE(PdfTextWithoutDate(cliReport), windowText);
   }
@@ -1118,6 +1143,99 @@ class SheetWindowTest : public QObject {
     QCOMPARE(chinese[5], Text("必须大于 0。"));
     // An ideal ball that rounds to 0 is the module's doing, not the shift's.
     QCOMPARE(chinese[17], Text("理想量棒小到按四位小数为 0；请在量棒直径中填写所用的量棒。"));
+  }
+
+  // The tolerances of the drawing's accuracy code beside the drawing, in
+  // the window's language: grade 7 of GB/T 10095.1-2008 for d 96, m_n 3,
+  // b 30 as its tables give them (f_pt ±12, F_α 16, F_β 17, F_r 30 µm).
+  void showsTheTolerancesOfTheAccuracyCode_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("profileName");
+    QTest::addColumn<QString>("outside");
+    QTest::newRow("English") << Text("en_US") << Text("Tolerances (µm)") << Text("Total profile Fα")
+                             << Text(
+                                    "The normal module 0.3 mm lies outside the standard's 0.5 to "
+                                    "70 mm.");
+    QTest::newRow("Chinese") << Text("zh_CN") << Text("公差（μm）") << Text("齿廓总偏差 Fα")
+                             << Text("法向模数 0.3 mm 超出标准的 0.5 至 70 mm。");
+  }
+
+  void showsTheTolerancesOfTheAccuracyCode() {
+    QFETCH(QString, locale);
+    QFETCH(QString, title);
+    QFETCH(QString, profileName);
+    QFETCH(QString, outside);
+    QVERIFY(SpeakLanguageOf(locale));
+    auto window = MakeWindow();
+    GearTexts gear = SpurGear();
+    gear[InspectionField::Teeth] = Text("32");
+    gear[InspectionField::Module] = Text("3");
+    gear[InspectionField::FaceWidth] = Text("30");
+    window->SetTexts(gear);
+    auto* panel = window->findChild<QGroupBox*>(Text("tolerances"));
+    QVERIFY(panel);
+    QVERIFY(!panel->isVisible());
+
+    QLineEdit* code = Edit(*window, "accuracy_code");
+    QTest::keyClicks(code, Text("7 GB/T 10095.1-2008"));
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->title(), title);
+    QCOMPARE(window->findChild<QLabel*>(Text("accuracy_standard"))->text(),
+             Text("GB/T 10095.1-2008"));
+    const auto shown = [&](const char* key) {
+      const auto* label = window->findChild<QLabel*>(Text(key));
+      return label ? label->text() : Text("(none)");
+    };
+    QCOMPARE(shown("single_pitch"), Text("±12"));
+    QCOMPARE(shown("total_profile"), Text("16"));
+    QCOMPARE(shown("total_helix"), Text("17"));
+    QCOMPARE(shown("runout"), Text("30"));
+    QCOMPARE(shown("sector_pitch"), Text("(none)"));
+    // The rows are made anew with each result: found again each time.
+    const auto profile = [&] { return window->findChild<QLabel*>(Text("total_profile")); };
+    QCOMPARE(profile()->accessibleName(), profileName);
+    QCOMPARE(profile()->accessibleDescription(), Text("16"));
+
+    // Beyond the tables: no value, and why, once for all it leaves out.
+    QLineEdit* module = Edit(*window, "module");
+    module->selectAll();
+    QTest::keyClicks(module, Text("0.3"));
+    QCOMPARE(shown("total_profile"), Text("—"));
+    QCOMPARE(profile()->accessibleDescription(), outside);
+    QCOMPARE(window->findChild<QLabel*>(Text("tolerance_reasons"))->text(), outside);
+
+    code->selectAll();
+    QTest::keyClick(code, Qt::Key_Delete);
+    QVERIFY(!panel->isVisible());
+  }
+
+  // A code without the standard's year names both editions, in the
+  // window's language, and marks the field.
+  void refusesACodeWithoutItsYear_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English") << Text("en_US")
+                             << Text(
+                                    "Accuracy code: GB/T 10095.1 needs its year: GB/T "
+                                    "10095.1-2008 (ISO 1328-1:1995, grades 0 to 12) or GB/T "
+                                    "10095.1-2022 (ISO 1328-1:2013, classes 1 to 11).");
+    QTest::newRow("Chinese") << Text("zh_CN")
+                             << Text(
+                                    "精度等级：GB/T 10095.1 须写年号：GB/T 10095.1-2008（ISO "
+                                    "1328-1:1995，0～12 级）或 GB/T 10095.1-2022（ISO "
+                                    "1328-1:2013，1～11 级）。");
+  }
+
+  void refusesACodeWithoutItsYear() {
+    QFETCH(QString, locale);
+    QFETCH(QString, message);
+    QVERIFY(SpeakLanguageOf(locale));
+    auto window = MakeWindow();
+    window->SetTexts(SpurGear());
+    QTest::keyClicks(Edit(*window, "accuracy_code"), Text("7 GB/T 10095.1"));
+    QCOMPARE(MessageShown(*window), message);
+    QVERIFY(!window->findChild<QGroupBox*>(Text("tolerances"))->isVisible());
   }
 
   // Under a comma region a typed point gets a hint, and a gear saved there

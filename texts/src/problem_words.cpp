@@ -126,15 +126,14 @@ constexpr ProblemWording kGbYearMissing{
     "%1 without its year could be %1-2008 (ISO 1328-1:1995, grades 0 to 12) or %1-2022 (ISO "
     "1328-1:2013, classes 1 to 11): write the year",
     QT_TRANSLATE_NOOP("SheetWords",
-                      "%1 without its year could be %1-2008 (ISO 1328-1:1995, grades 0 to 12) or "
-                      "%1-2022 (ISO 1328-1:2013, classes 1 to 11). Write the year."),
+                      "%1 needs its year: %1-2008 (ISO 1328-1:1995, grades 0 to 12) or %1-2022 "
+                      "(ISO 1328-1:2013, classes 1 to 11)."),
     Number::CodePart};
 constexpr ProblemWording kIsoYearMissing{
     "%1 without its year could be %1:1995 (grades 0 to 12) or %1:2013 (classes 1 to 11): write "
     "the year",
     QT_TRANSLATE_NOOP("SheetWords",
-                      "%1 without its year could be %1:1995 (grades 0 to 12) or %1:2013 (classes "
-                      "1 to 11). Write the year."),
+                      "%1 needs its year: %1:1995 (grades 0 to 12) or %1:2013 (classes 1 to 11)."),
     Number::CodePart};
 constexpr ProblemWording kNoGrade{
     "gives no grade: write it with the standard, e.g. \"7 GB/T 10095.1-2008\"",

@@ -264,7 +264,11 @@ void SheetForm::SetTextsInUnit(const GearTexts& texts, bool inches) {
   unit_->setCurrentIndex(inches ? 1 : 0);
   for (const InspectionField field : kGearFieldOrder) {
     if (field == InspectionField::Module || field == InspectionField::DiametralPitch) continue;
-    InputOf(field).edit->setText(texts[field]);
+    QLineEdit* edit = InputOf(field).edit;
+    edit->setText(texts[field]);
+    // A text longer than its field shows its start, as it was written: the
+    // grade of "7 GB/T 10095.1-2008" rather than the standard's year.
+    edit->setCursorPosition(0);
   }
   InputOf(InspectionField::Module)
       .edit->setText(texts[inches ? InspectionField::DiametralPitch : InspectionField::Module]);

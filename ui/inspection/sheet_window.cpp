@@ -49,6 +49,7 @@
 #include "sheet_report.h"
 #include "sheet_words.h"
 #include "texts/readings_text.h"
+#include "tolerance_panel.h"
 
 namespace overpin {
 namespace {
@@ -166,8 +167,14 @@ QWidget* SheetWindow::MakeResults(QSettings& settings) {
   rows->setContentsMargins(0, 0, 0, 0);
   results_ = new ResultsPanel(column);
   rows->addWidget(results_);
+  // The tolerances of the accuracy code take the drawing's right, where
+  // it has room to spare; without a code the drawing has the whole width.
+  auto* middle = new QHBoxLayout;
   drawing_ = new SetupDrawingWidget(column);
-  rows->addWidget(drawing_, 1);
+  middle->addWidget(drawing_, 1);
+  tolerances_ = new TolerancePanel(column);
+  middle->addWidget(tolerances_, 0);
+  rows->addLayout(middle, 1);
   rows->addWidget(MakeStation(settings), 1);
   return column;
 }
@@ -251,6 +258,7 @@ void SheetWindow::RetranslateCaptions() {
   form_->Retranslate();
   station_->Retranslate();
   results_->Retranslate(form_->InInches());
+  tolerances_->Retranslate();
   ShowTitle();
 }
 
@@ -338,6 +346,7 @@ void SheetWindow::Recompute() {
     MarkRefusedInput(result);
     result_ = result;
     drawing_->ShowResult(&*result_, decimalSeparator_);
+    tolerances_->ShowResult(result, decimalSeparator_);
     UpdateStation(texts);
     return;
   } catch (const InspectionFailure& failure) {
@@ -350,6 +359,7 @@ void SheetWindow::Recompute() {
   }
   result_.reset();
   drawing_->ShowResult(nullptr, decimalSeparator_);
+  tolerances_->ShowNoResult();
   UpdateStation(texts);
 }
 

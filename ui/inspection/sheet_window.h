@@ -27,6 +27,7 @@ class ReadingStation;
 class ResultsPanel;
 class SheetForm;
 class SetupDrawingWidget;
+class TolerancePanel;
 
 // The inspection sheet's window: the inputs (SheetForm) beside the
 // results and the setup drawing, recomputed on every edit, and the menus.
@@ -149,6 +150,7 @@ class SheetWindow : public QMainWindow {
   SheetForm* form_ = nullptr;
   ResultsPanel* results_ = nullptr;
   SetupDrawingWidget* drawing_ = nullptr;
+  TolerancePanel* tolerances_ = nullptr;
   ReadingStation* station_ = nullptr;
   std::optional<InspectionResult> result_;
   std::optional<ReportReading> reportReading_;

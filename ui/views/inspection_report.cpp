@@ -171,6 +171,12 @@ void PaintInspectionReport(QPainter& painter, const QRectF& page, const ReportCo
   writer.Fields(content.identity);
   writer.Heading(content.gearDataHeading);
   writer.Fields(content.gearData);
+  if (!content.tolerancesStandard.isEmpty()) {
+    writer.Heading(content.tolerancesHeading);
+    writer.Body(content.tolerancesStandard);
+    writer.Fields(content.tolerances);
+    writer.List(content.toleranceNotes);
+  }
   writer.Heading(content.measurementsHeading);
   writer.Table(content.measurementColumns, content.measurements);
   writer.List(content.notes);

@@ -47,6 +47,12 @@ struct ReportContent {
   QList<ReportField> identity;
   QString gearDataHeading;
   QList<ReportField> gearData;  // the inputs as typed
+  // The tolerances of the accuracy code: the standard, then each with its
+  // value, then why a value is missing; all empty without a code.
+  QString tolerancesHeading;
+  QString tolerancesStandard;
+  QList<ReportField> tolerances;
+  QStringList toleranceNotes;
   QString measurementsHeading;
   // The headings of the table's six columns: name, nominal, max, min, the
   // setup and the empty "measured" column.

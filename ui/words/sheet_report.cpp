@@ -4,6 +4,7 @@
 #include "number_strings.h"
 #include "reading_words.h"
 #include "sheet_words.h"
+#include "tolerance_words.h"
 
 namespace overpin {
 
@@ -18,6 +19,7 @@ ReportContent SheetReport::Content(const GearFileContents& gear, const Inspectio
                       {GearCaptions::PartName(), gear.identity.partName}};
   content.gearDataHeading = tr("Gear data");
   content.gearData = GearCaptions::GearData(gear.texts);
+  ToleranceWords::AddToReport(result, decimalSeparator, content);
   content.measurementsHeading = tr("Readings");
   content.measurementColumns = {tr("Reading"), tr("Nominal"), tr("Max"),
                                 tr("Min"),     tr("With"),    tr("Measured")};

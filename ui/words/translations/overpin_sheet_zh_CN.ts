@@ -206,6 +206,10 @@
         <source>Part name</source>
         <translation>零件名称</translation>
     </message>
+    <message>
+        <source>Accuracy code</source>
+        <translation>精度等级</translation>
+    </message>
 </context>
 <context>
     <name>LotReportWords</name>
@@ -782,6 +786,38 @@
         <source>The ideal ball is so small that to four decimals it is 0; give the ball to use as the pin or ball diameter.</source>
         <translation>理想量棒小到按四位小数为 0；请在量棒直径中填写所用的量棒。</translation>
     </message>
+    <message>
+        <source>The accuracy code is longer than %1 characters.</source>
+        <translation>精度等级超过 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no standard of gear accuracy this program knows. Write GB/T 10095.1-2008, GB/T 10095.1-2022, ISO 1328-1:1995, ISO 1328-1:2013 or GB 10095-88 with the grade, e.g. &quot;7 GB/T 10095.1-2008&quot;.</source>
+        <translation>&apos;%1&apos; 不是本程序认识的齿轮精度标准。请写 GB/T 10095.1-2008、GB/T 10095.1-2022、ISO 1328-1:1995、ISO 1328-1:2013 或 GB 10095-88，并写上等级，例如“7 GB/T 10095.1-2008”。</translation>
+    </message>
+    <message>
+        <source>The code gives no grade. Write it with the standard, e.g. &quot;7 GB/T 10095.1-2008&quot;.</source>
+        <translation>精度等级中没有等级数。请连同标准一起写，例如“7 GB/T 10095.1-2008”。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a grade of the standard named: grades 0 to 12 (ISO 1328-1:1995, GB/T 10095.1-2008), classes 1 to 11 (ISO 1328-1:2013, GB/T 10095.1-2022), 1 to 12 (GB 10095-88).</source>
+        <translation>&apos;%1&apos; 不是该标准的等级：0 至 12 级（ISO 1328-1:1995、GB/T 10095.1-2008），1 至 11 级（ISO 1328-1:2013、GB/T 10095.1-2022），1 至 12 级（GB 10095-88）。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not understood. Write a grade and the standard (&quot;7 GB/T 10095.1-2008&quot;), a grade per characteristic (&quot;7(Fp) 6(Fα, Fβ) GB/T 10095.1-2008&quot;), or the old code (&quot;8-7-7 FL GB 10095-88&quot;).</source>
+        <translation>无法识别 &apos;%1&apos;。请写等级和标准（“7 GB/T 10095.1-2008”）、按项目分别写等级（“7(Fp) 6(Fα, Fβ) GB/T 10095.1-2008”），或旧标准代号（“8-7-7 FL GB 10095-88”）。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a tooth thickness letter of GB 10095-88: C, D, E, F, G, H, J, K, L, M, N, P, R or S.</source>
+        <translation>&apos;%1&apos; 不是 GB 10095-88 的齿厚偏差代号：应为 C、D、E、F、G、H、J、K、L、M、N、P、R 或 S。</translation>
+    </message>
+    <message>
+        <source>%1 needs its year: %1-2008 (ISO 1328-1:1995, grades 0 to 12) or %1-2022 (ISO 1328-1:2013, classes 1 to 11).</source>
+        <translation>%1 须写年号：%1-2008（ISO 1328-1:1995，0～12 级）或 %1-2022（ISO 1328-1:2013，1～11 级）。</translation>
+    </message>
+    <message>
+        <source>%1 needs its year: %1:1995 (grades 0 to 12) or %1:2013 (classes 1 to 11).</source>
+        <translation>%1 须写年号：%1:1995（0～12 级）或 %1:2013（1～11 级）。</translation>
+    </message>
 </context>
 <context>
     <name>StationWords</name>
@@ -1016,6 +1052,105 @@
     <message>
         <source>The records server answered late: part %1 was not stored. %2</source>
         <translation>记录服务器迟复：零件 %1 未保存。%2</translation>
+    </message>
+</context>
+<context>
+    <name>ToleranceWords</name>
+    <message>
+        <source>Single pitch</source>
+        <translation>单个齿距偏差</translation>
+    </message>
+    <message>
+        <source>Sector pitch</source>
+        <translation>齿距累积偏差</translation>
+    </message>
+    <message>
+        <source>Total cumulative pitch</source>
+        <translation>齿距累积总偏差</translation>
+    </message>
+    <message>
+        <source>Total profile</source>
+        <translation>齿廓总偏差</translation>
+    </message>
+    <message>
+        <source>Profile form</source>
+        <translation>齿廓形状偏差</translation>
+    </message>
+    <message>
+        <source>Profile slope</source>
+        <translation>齿廓倾斜偏差</translation>
+    </message>
+    <message>
+        <source>Total helix</source>
+        <translation>螺旋线总偏差</translation>
+    </message>
+    <message>
+        <source>Helix form</source>
+        <translation>螺旋线形状偏差</translation>
+    </message>
+    <message>
+        <source>Helix slope</source>
+        <translation>螺旋线倾斜偏差</translation>
+    </message>
+    <message>
+        <source>Total tangential composite</source>
+        <translation>切向综合总偏差</translation>
+    </message>
+    <message>
+        <source>Tooth-to-tooth tangential composite</source>
+        <translation>一齿切向综合偏差</translation>
+    </message>
+    <message>
+        <source>Runout</source>
+        <translation>径向跳动</translation>
+    </message>
+    <message>
+        <source>Total radial composite</source>
+        <translation>径向综合总偏差</translation>
+    </message>
+    <message>
+        <source>Tooth-to-tooth radial composite</source>
+        <translation>一齿径向综合偏差</translation>
+    </message>
+    <message>
+        <source>Tolerances (µm)</source>
+        <translation>公差（μm）</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>等级</translation>
+    </message>
+    <message>
+        <source>GB 10095-88 gives its tolerances in tables, not formulas: take them from the standard.</source>
+        <translation>GB 10095-88 的公差由表格给出，而非公式：请查该标准。</translation>
+    </message>
+    <message>
+        <source>%1 %2 (grade %3)</source>
+        <translation>%1 %2（%3 级）</translation>
+    </message>
+    <message>
+        <source>The reference diameter %1 mm lies outside the standard&apos;s %2 to %3 mm.</source>
+        <translation>分度圆直径 %1 mm 超出标准的 %2 至 %3 mm。</translation>
+    </message>
+    <message>
+        <source>The normal module %1 mm lies outside the standard&apos;s %2 to %3 mm.</source>
+        <translation>法向模数 %1 mm 超出标准的 %2 至 %3 mm。</translation>
+    </message>
+    <message>
+        <source>The face width %1 mm lies outside the standard&apos;s %2 to %3 mm.</source>
+        <translation>齿宽 %1 mm 超出标准的 %2 至 %3 mm。</translation>
+    </message>
+    <message>
+        <source>The number of teeth %1 lies outside the standard&apos;s %2 to %3.</source>
+        <translation>齿数 %1 超出标准的 %2 至 %3。</translation>
+    </message>
+    <message>
+        <source>The helix angle %1° lies beyond the standard&apos;s %2°.</source>
+        <translation>螺旋角 %1° 超出标准的 %2°。</translation>
+    </message>
+    <message>
+        <source>Grade %1 lies outside the standard&apos;s %2 to %3.</source>
+        <translation>等级 %1 超出标准的 %2 至 %3 级。</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,93 @@
+#include "tolerance_panel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "tolerance_words.h"
+
+namespace overpin {
+
+TolerancePanel::TolerancePanel(QWidget* parent) : QGroupBox(parent) {
+  setObjectName(QStringLiteral("tolerances"));
+  auto* rows = new QVBoxLayout(this);
+  code_ = new QLabel(this);
+  code_->setObjectName(QStringLiteral("accuracy_standard"));
+  code_->setTextFormat(Qt::PlainText);
+  code_->setWordWrap(true);
+  rows->addWidget(code_);
+  table_ = new QWidget(this);
+  grid_ = new QGridLayout(table_);
+  grid_->setContentsMargins(0, 0, 0, 0);
+  // The grade and the value are numbers side by side: apart enough not to
+  // read as one.
+  grid_->setHorizontalSpacing(2 * style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+  rows->addWidget(table_);
+  reasons_ = new QLabel(this);
+  reasons_->setObjectName(QStringLiteral("tolerance_reasons"));
+  reasons_->setTextFormat(Qt::PlainText);
+  reasons_->setWordWrap(true);
+  rows->addWidget(reasons_);
+  rows->addStretch(1);
+  hide();
+}
+
+void TolerancePanel::ShowResult(const InspectionResult& result, char32_t decimalSeparator) {
+  decimalSeparator_ = decimalSeparator;
+  shown_ = result;
+  Rebuild();
+}
+
+void TolerancePanel::ShowNoResult() {
+  shown_.reset();
+  Rebuild();
+}
+
+void TolerancePanel::Retranslate() { Rebuild(); }
+
+void TolerancePanel::ClearRows() {
+  for (QLabel* cell : cells_) delete cell;
+  cells_.clear();
+}
+
+QLabel* TolerancePanel::AddCell(int row, int column, const QString& text, Qt::Alignment alignment) {
+  auto* cell = new QLabel(text, table_);
+  cell->setTextFormat(Qt::PlainText);
+  grid_->addWidget(cell, row, column, alignment);
+  cells_.push_back(cell);
+  return cell;
+}
+
+void TolerancePanel::Rebuild() {
+  ClearRows();
+  const bool shown = shown_ && shown_->accuracyCode;
+  setVisible(shown);
+  if (!shown) return;
+  setTitle(ToleranceWords::Heading());
+  code_->setText(ToleranceWords::CodeLine(*shown_));
+  const QList<ToleranceLine> lines = ToleranceWords::Lines(*shown_, decimalSeparator_);
+  table_->setVisible(!lines.isEmpty());
+  QStringList reasons;
+  for (const ToleranceLine& line : lines) {
+    if (!line.why.isEmpty() && !reasons.contains(line.why)) reasons.append(line.why);
+  }
+  reasons_->setText(reasons.join(QLatin1Char('\n')));
+  reasons_->setVisible(!reasons.isEmpty());
+  if (lines.isEmpty()) return;
+  AddCell(0, 2, ToleranceWords::GradeHeading(), Qt::AlignRight);
+  int row = 1;
+  for (const ToleranceLine& line : lines) {
+    AddCell(row, 0, line.name, Qt::AlignLeft);
+    AddCell(row, 1, line.symbol, Qt::AlignLeft);
+    AddCell(row, 2, line.grade, Qt::AlignRight);
+    QLabel* value = AddCell(row, 3, line.value, Qt::AlignRight);
+    value->setObjectName(line.key);
+    value->setAccessibleName(line.name + QLatin1Char(' ') + line.symbol);
+    value->setAccessibleDescription(line.why.isEmpty() ? line.value : line.why);
+    value->setToolTip(line.why);
+    ++row;
+  }
+}
+
+}  // namespace overpin
