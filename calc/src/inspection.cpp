@@ -12,6 +12,7 @@
 #include "calc/ideal_pin.h"
 #include "calc/over_pin.h"
 #include "checked_arithmetic.h"
+#include "drawn_allowances.h"
 #include "field_failure.h"
 #include "floating_point_scope.h"
 #include "four_decimal_rounding.h"
@@ -419,8 +420,22 @@ void AddTolerances(const InspectionInput& input, InspectionResult& result) {
   }
 }
 
-[[gnu::noinline]] InspectionResult InspectInRoundToNearest(const InspectionInput& input) {
+// The input with the allowances the drawing gives in place of typed ones.
+InspectionInput WithDrawnAllowances(const InspectionInput& given,
+                                    const std::optional<DrawnAllowances>& drawn) {
+  InspectionInput input = given;
+  if (!drawn) return input;
+  input.upperAllowance = drawn->upper;
+  input.lowerAllowance = drawn->lower;
   RequireValidInspectionInput(input);
+  return input;
+}
+
+[[gnu::noinline]] InspectionResult InspectInRoundToNearest(const InspectionInput& given) {
+  RequireOneWayOfAllowances(given);
+  RequireValidInspectionInput(given);
+  const std::optional<DrawnAllowances> drawn = AllowancesFromDrawing(given);
+  const InspectionInput input = WithDrawnAllowances(given, drawn);
   const InspectedGear gear = Attributed(Field::Module, [&] { return InspectedGearOf(input); });
   const GearCircles circles = CirclesOf(input, gear);
   RequireTipBeyondRoot(input, circles.tipDiameter, circles.rootDiameter);
@@ -459,6 +474,7 @@ void AddTolerances(const InspectionInput& input, InspectionResult& result) {
   result.warnings = ChecksOf(failed);
   result.geometry = GeometryOf(setup, ball, pin, result);
   AddTolerances(input, result);
+  result.drawnAllowances = drawn;
   return result;
 }
 

@@ -64,6 +64,12 @@ std::string_view InspectionProblemKey(InspectionProblem problem) {
       return "beyond_formula";
     case InspectionProblem::NotAccuracyCode:
       return "not_accuracy_code";
+    case InspectionProblem::TwoAllowanceSources:
+      return "two_allowance_sources";
+    case InspectionProblem::BacklashGrades:
+      return "backlash_grades";
+    case InspectionProblem::BeyondTables:
+      return "beyond_tables";
     case InspectionProblem::Arithmetic:
       return "arithmetic";
   }
@@ -91,10 +97,8 @@ InspectionFailure::InspectionFailure(RejectedPin nearest)
       problem_(InspectionProblem::NoPinPasses),
       nearest_(std::move(nearest)) {}
 
-InspectionFailure::InspectionFailure(AccuracyCodeFailure code)
-    : field_(InspectionField::AccuracyCode),
-      problem_(InspectionProblem::NotAccuracyCode),
-      code_(std::move(code)) {
+InspectionFailure::InspectionFailure(AccuracyCodeFailure code, InspectionField field)
+    : field_(field), problem_(InspectionProblem::NotAccuracyCode), code_(std::move(code)) {
   if (code_->Problem() == AccuracyCodeProblem::TooLong) {
     limit_ = static_cast<double>(kAccuracyCodeMaxLength);
   }

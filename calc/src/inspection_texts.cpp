@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +35,31 @@ std::optional<ReadAccuracyCode> OptionalCode(std::string_view text) {
   } catch (const AccuracyCodeFailure& failure) {
     throw InspectionFailure(failure);
   }
+}
+
+// Two letters of GB 10095-88 in either case, spaces around them aside.
+std::optional<ThicknessLetters> OptionalLetters(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  const auto upper = [](char letter) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  };
+  const std::size_t first = text.find_first_not_of(' ');
+  const std::size_t last = text.find_last_not_of(' ');
+  const std::string_view letters =
+      first == std::string_view::npos ? std::string_view() : text.substr(first, last - first + 1);
+  if (letters.size() != 2) {
+    throw InspectionFailure(
+        AccuracyCodeFailure(AccuracyCodeProblem::NotUnderstood, std::string(text)),
+        Field::ThicknessCode);
+  }
+  for (const char letter : letters) {
+    if (!ThicknessLetterFactor(upper(letter))) {
+      throw InspectionFailure(
+          AccuracyCodeFailure(AccuracyCodeProblem::UnknownLetter, std::string(1, letter)),
+          Field::ThicknessCode);
+    }
+  }
+  return ThicknessLetters{upper(letters[0]), upper(letters[1])};
 }
 
 // The separators are ASCII, so splitting the bytes cannot cut a character.
@@ -110,6 +137,15 @@ InspectionInput InspectionInputFromTexts(const InspectionTexts& texts, char32_t 
   input.upperAllowance = OptionalReal(Field::UpperAllowance, texts.upperAllowance, separator);
   input.lowerAllowance = OptionalReal(Field::LowerAllowance, texts.lowerAllowance, separator);
   input.accuracyCode = OptionalCode(texts.accuracyCode);
+  input.thicknessLetters = OptionalLetters(texts.thicknessCode);
+  input.singlePitchTolerance =
+      OptionalReal(Field::SinglePitchTolerance, texts.singlePitchTolerance, separator);
+  input.centreDistance = OptionalReal(Field::CentreDistance, texts.centreDistance, separator);
+  if (!texts.matingTeeth.empty()) {
+    input.matingTeeth =
+        Converted(Field::MatingTeeth, [&] { return ParseIntegerText(texts.matingTeeth); });
+  }
+  input.bearingSpan = OptionalReal(Field::BearingSpan, texts.bearingSpan, separator);
   input.lengthsInInches = !texts.diametralPitch.empty();
   return input;
 }

@@ -36,14 +36,20 @@ std::optional<Verdict> VerdictOf(const InspectionResult& limits, ReadingMethod m
 }
 
 // Delta s_n = 2 Delta r tan alpha_n: a radial feed moves both flanks along
-// their pressure angle.
-std::optional<double> InfeedCorrection(const InspectionInput& input, const InspectedGear& gear,
-                                       Extended actualThickness) {
-  if (!input.upperAllowance || !input.lowerAllowance) return std::nullopt;
-  const Extended thickest =
-      NormalToothThickness(gear, EffectiveShift(gear, input.shift, *input.upperAllowance));
-  const Extended thinnest =
-      NormalToothThickness(gear, EffectiveShift(gear, input.shift, *input.lowerAllowance));
+// their pressure angle. The allowances are those the inspection used,
+// typed or from the drawing.
+std::optional<double> InfeedCorrection(const InspectionInput& input,
+                                       const InspectionResult& inspection,
+                                       const InspectedGear& gear, Extended actualThickness) {
+  std::optional<double> upper = input.upperAllowance;
+  std::optional<double> lower = input.lowerAllowance;
+  if (inspection.drawnAllowances) {
+    upper = inspection.drawnAllowances->upper;
+    lower = inspection.drawnAllowances->lower;
+  }
+  if (!upper || !lower) return std::nullopt;
+  const Extended thickest = NormalToothThickness(gear, EffectiveShift(gear, input.shift, *upper));
+  const Extended thinnest = NormalToothThickness(gear, EffectiveShift(gear, input.shift, *lower));
   const Extended middle = (thickest + thinnest) / 2;
   return Rounded(Divide(actualThickness - middle, 2 * gear.tanNormal));
 }
@@ -78,7 +84,7 @@ void AddEquivalents(const InspectedReadingGear& gear, double shift, JudgedReadin
   judged.actualAllowanceFine = RoundToSixDecimals(Store(allowance));
   judged.actualShift = RoundToSixDecimals(shift);
   judged.verdict = VerdictOf(inspection, method, reading);
-  judged.infeedCorrection = InfeedCorrection(input, gear, thickness);
+  judged.infeedCorrection = InfeedCorrection(input, inspection, gear, thickness);
   AddEquivalents(inspected, shift, judged);
   judged.inspection = std::move(inspection);
   return judged;

@@ -9,12 +9,18 @@
 namespace overpin::cli {
 namespace {
 
-// What the help shows of a field's option.
+// What the help shows of a field's option, under which title, and the
+// option it needs beside it.
 struct FieldWords {
   InspectionField field;
   std::string_view placeholder;
   std::string_view help;
+  HelpSection section = HelpSection::Inspection;
+  Companion companion = {};
 };
+
+constexpr Companion kOfTheBacklash = {
+    {"--backlash"}, {"a run without --backlash", "it is an input of the backlash"}};
 
 constexpr auto kFieldWords = std::to_array<FieldWords>({
     {InspectionField::Teeth, "Z",
@@ -49,7 +55,24 @@ constexpr auto kFieldWords = std::to_array<FieldWords>({
      "the accuracy code as the drawing writes it: \"7 GB/T 10095.1-2008\", \"ISO 1328-1:2013 "
      "class 6\", \"6 GB/T 10095.1-2022\", or a grade per characteristic, \"7(Fp) 6(Fα, Fβ) "
      "GB/T 10095.1-2008\". A code without the standard's year is refused: GB/T 10095.1-2008 "
-     "and -2022 differ. With --inspect: the tolerances follow the inspection's lines."},
+     "and -2022 differ. With --inspect: the tolerances follow the inspection's lines.",
+     HelpSection::Tolerances},
+    {InspectionField::ThicknessCode, "XY",
+     "with --inspect: the allowances from the letters of an old GB 10095-88 code (\"FL\" of "
+     "\"8-7-7 FL GB 10095-88\"; an old --accuracy gives them too), the upper then the lower, each "
+     "a multiple of the single pitch tolerance: C +1, D 0, E -2, F -4, G -6, H -8, J -10, K -12, "
+     "L -16, M -20, N -25, P -32, R -40, S -50. They are printed first, as upper_allowance and "
+     "lower_allowance, and judged with as if typed. Needs --single-pitch-tolerance.",
+     HelpSection::Tolerances},
+    {InspectionField::SinglePitchTolerance, "F",
+     "f_pt in micrometres, as the tables of GB 10095-88 give it for the gear",
+     HelpSection::Tolerances},
+    {InspectionField::CentreDistance, "A", "the centre distance a of the pair",
+     HelpSection::Tolerances, kOfTheBacklash},
+    {InspectionField::MatingTeeth, "Z2", "the mating gear's number of teeth",
+     HelpSection::Tolerances, kOfTheBacklash},
+    {InspectionField::BearingSpan, "L", "the span L between the bearings of the gear's shaft",
+     HelpSection::Tolerances, kOfTheBacklash},
 });
 
 // What --tolerances takes of the gear: its size, and the face width the
@@ -107,7 +130,7 @@ OptionRow RowOf(const InspectionFieldInfo& info) {
             .section = HelpSection::GearInputs,
             .help = words.help};
   }
-  const bool code = info.syntax == FieldSyntax::Code;
+  const bool code = info.field == InspectionField::AccuracyCode;
   return {.name = name,
           .placeholder = words.placeholder,
           .apply = code ? SetAccuracyCode : nullptr,
@@ -115,7 +138,8 @@ OptionRow RowOf(const InspectionFieldInfo& info) {
           .goesWith = WithTolerances(info.field, kInspections),
           .refusals = {RefusalRule{kSheets, {"", "the sheet gives the inspection's inputs"}},
                        RefusalRule{kEveryRun, {"", InputOf(info.field)}}},
-          .section = HelpSection::Inspection,
+          .companions = {words.companion},
+          .section = words.section,
           .help = words.help};
 }
 

@@ -56,9 +56,6 @@ constexpr RefusalRule kSheetColumns = {{Run::RecordedSheet},
                                        {"", "the sheet's columns give it for each row"}};
 constexpr RefusalRule kInputOfInspect = {kEveryRun, {"", "it is an input of --inspect"}};
 constexpr RefusalRule kInputOfSheet = {kSheets, {"", "the sheet gives the inspection's inputs"}};
-// A sheet's allowances are its columns' numbers.
-constexpr RefusalRule kAllowancesOfSheet = {kSheets,
-                                            {"", "a sheet gives its allowances as numbers"}};
 constexpr RefusalRule kPartOnReport = {
     kEveryRun, {"a run without --report", "it names the part on the report"}};
 
@@ -309,30 +306,11 @@ constexpr auto kOtherOptions = std::to_array<OptionRow>({
      .example = "overpin-cli --tolerances --teeth 24 --module 3\n"
                 "  --helix-angle 0 --face-width 30\n"
                 "  --accuracy \"7 GB/T 10095.1-2008\""},
-    {.name = "--thickness-code",
-     .placeholder = "XY",
-     .apply = SetText<&CommandLine::thicknessCode>,
-     .goesWith = kInspections,
-     .refusals = {kAllowancesOfSheet, kInputOfInspect},
-     .section = HelpSection::Tolerances,
-     .help = "with --inspect: the allowances from the letters of an old GB 10095-88 code (\"FL\" "
-             "of \"8-7-7 FL GB 10095-88\"), the upper then the lower, each a multiple of the "
-             "single pitch tolerance: C +1, D 0, E -2, F -4, G -6, H -8, J -10, K -12, L -16, "
-             "M -20, N -25, P -32, R -40, S -50. They are printed first, as upper_allowance and "
-             "lower_allowance, and judged with as if typed. Needs --single-pitch-tolerance."},
-    {.name = "--single-pitch-tolerance",
-     .placeholder = "F",
-     .apply = SetText<&CommandLine::singlePitchTolerance>,
-     .goesWith = kInspections,
-     .refusals = {kAllowancesOfSheet, kInputOfInspect},
-     .companions = {Companion{{"--thickness-code"},
-                              {"a run without --thickness-code", "the letters multiply it"}}},
-     .section = HelpSection::Tolerances,
-     .help = "f_pt in micrometres, as the tables of GB 10095-88 give it for the gear"},
     {.name = "--backlash",
      .apply = SetFlag<&CommandLine::backlash>,
      .goesWith = kInspections,
-     .refusals = {kAllowancesOfSheet, kInputOfInspect},
+     .refusals = {RefusalRule{kSheets, {"", "a sheet gives the backlash's inputs as columns"}},
+                  kInputOfInspect},
      .section = HelpSection::Tolerances,
      .help = "with --inspect: the allowances from the backlash the pair needs (GB/Z 18620.2, "
              "ISO/TR 10064-2): j_bn,min = (2/3)(0.06 + 0.0005 a + 0.03 m_n); E_sns = -(f_a tan "
@@ -340,36 +318,9 @@ constexpr auto kOtherOptions = std::to_array<OptionRow>({
              "and J_n from f_pt of both gears and F_beta; E_sni = E_sns - 2 tan alpha_n √(F_r² + "
              "b_r²). The tolerances are those of the --accuracy grades (GB/T 10095.1-2008). "
              "Needs --centre-distance, --mating-teeth, --bearing-span, --face-width and "
-             "--accuracy. "
-             "Printed first, to whole micrometres, as upper_allowance and lower_allowance with "
-             "minimum_backlash, and judged with as if typed."},
-    {.name = "--centre-distance",
-     .placeholder = "A",
-     .apply = SetText<&CommandLine::centreDistance>,
-     .goesWith = kInspections,
-     .refusals = {kAllowancesOfSheet, kInputOfInspect},
-     .companions = {Companion{{"--backlash"},
-                              {"a run without --backlash", "it is an input of the backlash"}}},
-     .section = HelpSection::Tolerances,
-     .help = "the centre distance a of the pair, mm"},
-    {.name = "--mating-teeth",
-     .placeholder = "Z2",
-     .apply = SetText<&CommandLine::matingTeeth>,
-     .goesWith = kInspections,
-     .refusals = {kAllowancesOfSheet, kInputOfInspect},
-     .companions = {Companion{{"--backlash"},
-                              {"a run without --backlash", "it is an input of the backlash"}}},
-     .section = HelpSection::Tolerances,
-     .help = "the mating gear's number of teeth"},
-    {.name = "--bearing-span",
-     .placeholder = "L",
-     .apply = SetText<&CommandLine::bearingSpan>,
-     .goesWith = kInspections,
-     .refusals = {kAllowancesOfSheet, kInputOfInspect},
-     .companions = {Companion{{"--backlash"},
-                              {"a run without --backlash", "it is an input of the backlash"}}},
-     .section = HelpSection::Tolerances,
-     .help = "the span L between the bearings of the gear's shaft, mm"},
+             "--accuracy. Printed first, to whole micrometres, as upper_allowance and "
+             "lower_allowance with minimum_backlash, and judged with as if typed. A sheet gives "
+             "the same as the columns centre_distance, mating_teeth and bearing_span."},
     {.name = "--sector-pitches",
      .placeholder = "K",
      .apply = SetText<&CommandLine::sectorPitches>,

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <variant>
 
 #include "calc/calc_failure.h"
 #include "calc/calculation_request.h"
@@ -97,14 +98,15 @@ int FailureStatus(const InspectionFailure& failure) {
   return texts::IsInputProblem(failure.Problem()) ? kUsageError : kCalculationFailed;
 }
 
-// The tolerances of --accuracy after the inspection's lines; 1 when one
-// lies outside the standard's scope.
-int PrintInspectedTolerances(const CommandLine& commandLine, char32_t separator,
+// The tolerances of the accuracy code after the inspection's lines; 1
+// when one lies outside the standard's scope. An old code's are tables,
+// not formulas: none.
+int PrintInspectedTolerances(const InspectionResult& result, char32_t separator,
                              std::ostream& output) {
-  if (commandLine.gear.accuracyCode.empty()) return kSuccess;
-  const texts::ToleranceLines lines =
-      texts::ToleranceText(FormulaCodeOf(commandLine.gear.accuracyCode),
-                           ToleranceGearOf(commandLine, separator), separator);
+  if (!result.accuracyCode) return kSuccess;
+  const auto* code = std::get_if<AccuracyCode>(&*result.accuracyCode);
+  if (!code) return kSuccess;
+  const texts::ToleranceLines lines = texts::ToleranceText(*code, result.tolerances, separator);
   output << lines.text;
   return lines.allComputed ? kSuccess : kCalculationFailed;
 }
@@ -116,9 +118,9 @@ int RunInspectionOf(const CommandLine& commandLine, char32_t separator,
   try {
     const InspectionWithReading inspected =
         InspectWithReading(commandLine.gear, commandLine.reading, separator);
-    output << inspected.report;
     const InspectionResult& result = inspected.inspection;
-    const int tolerances = PrintInspectedTolerances(commandLine, separator, output);
+    output << DrawnAllowanceLines(result, separator) << inspected.report;
+    const int tolerances = PrintInspectedTolerances(result, separator, output);
     const int status =
         !result.unavailable.empty() ? FailureStatus(result.unavailable.front().cause) : tolerances;
     if (commandLine.records.store) {
@@ -146,22 +148,9 @@ int RunInspectionOf(const CommandLine& commandLine, char32_t separator,
   }
 }
 
-int RunInspection(const CommandLine& given, char32_t separator, const ReportWriter& reportWriter,
-                  std::ostream& output, std::ostream& errors) {
-  // Allowances from the drawing's code or the pair's backlash are judged
-  // with, reported and recorded as if typed.
-  CommandLine commandLine = given;
-  try {
-    // A code that cannot be read is refused before anything is printed.
-    if (!given.gear.accuracyCode.empty()) FormulaCodeOf(given.gear.accuracyCode);
-    if (const std::optional<DrawnAllowances> drawn = AllowancesFromDrawing(given, separator)) {
-      commandLine.gear = drawn->gear;
-      output << drawn->lines;
-    }
-  } catch (const BadOptionText& bad) {
-    errors << "overpin-cli: " << bad.message << '\n';
-    return kUsageError;
-  }
+int RunInspection(const CommandLine& commandLine, char32_t separator,
+                  const ReportWriter& reportWriter, std::ostream& output, std::ostream& errors) {
+  RequireBacklashInputs(commandLine);
   return RunInspectionOf(commandLine, separator, reportWriter, output, errors);
 }
 

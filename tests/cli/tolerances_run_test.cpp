@@ -182,6 +182,11 @@ TEST(DrawnAllowancesTest, AreJudgedAsIfTyped) {
       {"letters",
        {"--thickness-code", "fl", "--single-pitch-tolerance", "16"},
        {"--upper-allowance", "-0.0640", "--lower-allowance", "-0.2560"},
+       "upper_allowance: -0.0640\nlower_allowance: -0.2560\n"},
+      // An old accuracy code carries the letters itself.
+      {"old code's letters",
+       {"--accuracy", "8-7-7 FL GB 10095-88", "--single-pitch-tolerance", "16"},
+       {"--upper-allowance", "-0.0640", "--lower-allowance", "-0.2560"},
        "upper_allowance: -0.0640\nlower_allowance: -0.2560\n"}};
   for (const Case& c : cases) {
     std::vector<std::string_view> drawn = Inspection({});
@@ -210,14 +215,18 @@ TEST(DrawnAllowancesTest, OneWayOfGivingTheAllowances) {
             "--thickness-code does not go with --upper-allowance: the letters give the "
             "allowances"},
            {{"--backlash", "--centre-distance", "126", "--mating-teeth", "60"},
-            "--backlash needs --bearing-span"},
+            "--bearing-span: is missing: the allowances from the backlash need it"},
            {{"--thickness-code", "FI", "--single-pitch-tolerance", "16"},
-            "--thickness-code: 'FI' is not two letters of GB 10095-88, the upper allowance's then "
+            "--thickness-code: 'I' is not a tooth thickness letter of GB 10095-88: C, D, E, F, G, "
+            "H, J, K, L, M, N, P, R or S"},
+           {{"--thickness-code", "F", "--single-pitch-tolerance", "16"},
+            "--thickness-code: 'F' is not two letters of GB 10095-88, the upper allowance's then "
             "the lower's, each C, D, E, F, G, H, J, K, L, M, N, P, R or S"},
+           {{"--backlash"}, "--backlash needs --centre-distance"},
            {{"--face-width", "30", "--backlash", "--centre-distance", "126", "--mating-teeth", "60",
              "--bearing-span", "100", "--accuracy", "ISO 1328-1:2013 class 6"},
-            "--backlash: the method takes the runout tolerance of GB/T 10095.2-2008, which ISO "
-            "1328-1:2013 does not give: give --accuracy as a GB/T 10095.1-2008 grade"}}) {
+            "--accuracy: the allowances from the backlash take grades 5 to 10 of GB/T 10095.1-2008 "
+            "for pitch, helix and runout"}}) {
     const Finished run = RunWith(Inspection(c.more));
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.output, "");

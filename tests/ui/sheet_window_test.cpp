@@ -1210,6 +1210,30 @@ class SheetWindowTest : public QObject {
     QVERIFY(!panel->isVisible());
   }
 
+  // The allowances from the drawing stand in the allowance fields' grey
+  // text and give the limits: FL of an old code with f_pt 16 µm is -0.064 /
+  // -0.256 mm. Typed beside them, the allowances are refused as given twice.
+  void takesTheAllowancesFromTheDrawing() {
+    auto window = MakeWindow();
+    GearTexts gear = SpurGear();
+    gear[InspectionField::UpperAllowance].clear();
+    gear[InspectionField::LowerAllowance].clear();
+    window->SetTexts(gear);
+    QTest::keyClicks(Edit(*window, "accuracy_code"), Text("8-7-7 FL GB 10095-88"));
+    QCOMPARE(Edit(*window, "thickness_code")->placeholderText(), Text("from the code FL"));
+    QCOMPARE(ValueShown(*window, "tooth_thickness_max"), Text(""));
+    QTest::keyClicks(Edit(*window, "single_pitch_tolerance"), Text("16"));
+    QCOMPARE(Edit(*window, "upper_allowance")->placeholderText(), Text("from the drawing -0.0640"));
+    QCOMPARE(Edit(*window, "lower_allowance")->placeholderText(), Text("from the drawing -0.2560"));
+    QCOMPARE(ValueShown(*window, "tooth_thickness_max"), Text("3.0776"));  // 3.1416 - 0.064
+    QCOMPARE(ValueShown(*window, "tooth_thickness_min"), Text("2.8856"));  // 3.1416 - 0.256
+
+    QTest::keyClicks(Edit(*window, "upper_allowance"), Text("-0.05"));
+    QCOMPARE(MessageShown(*window),
+             Text("Upper allowance (mm): The allowances are given twice: type them, or give the "
+                  "thickness letters, or the backlash."));
+  }
+
   // A code without the standard's year names both editions, in the
   // window's language, and marks the field.
   void refusesACodeWithoutItsYear_data() {
@@ -1317,7 +1341,7 @@ class SheetWindowTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, written);
     GearTexts texts;
-    const std::array<QString, 15> keys = {Text("teeth"),
+    const std::array<QString, 20> keys = {Text("teeth"),
                                           Text("module"),
                                           Text("diametral_pitch"),
                                           Text("pressure_angle"),
@@ -1331,6 +1355,11 @@ class SheetWindowTest : public QObject {
                                           Text("span_teeth"),
                                           Text("upper_allowance"),
                                           Text("lower_allowance"),
+                                          Text("thickness_code"),
+                                          Text("single_pitch_tolerance"),
+                                          Text("centre_distance"),
+                                          Text("mating_teeth"),
+                                          Text("bearing_span"),
                                           Text("accuracy_code")};
     QJsonObject expected{{Text("decimal_separator"), Text(".")}};
     for (std::size_t at = 0; at < keys.size(); ++at) {
@@ -1356,12 +1385,15 @@ class SheetWindowTest : public QObject {
     const GearIdentity identity{Text("2041,5"), Text("从动齿轮")};
     QCOMPARE(GearFileToJson({identity, typed}, U','), QByteArray(R"({
     "accuracy_code": "7 GB/T 10095.1-2008",
+    "bearing_span": "",
+    "centre_distance": "",
     "decimal_separator": ".",
     "diametral_pitch": "",
     "drawing_number": "2041,5",
     "face_width": "",
     "helix_angle": "0",
     "lower_allowance": "-0.1",
+    "mating_teeth": "",
     "module": "2",
     "part_name": "从动齿轮",
     "pin_diameter": "",
@@ -1369,8 +1401,10 @@ class SheetWindowTest : public QObject {
     "pressure_angle": "20",
     "root_diameter": "",
     "shift": "0",
+    "single_pitch_tolerance": "",
     "span_teeth": "",
     "teeth": "20",
+    "thickness_code": "",
     "tip_diameter": "",
     "upper_allowance": "-0.05"
 }

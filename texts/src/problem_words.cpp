@@ -165,7 +165,89 @@ constexpr ProblemWording kUnknownLetter{
                       "K, L, M, N, P, R or S."),
     Number::CodePart};
 
+constexpr ProblemWording kMissingSinglePitch{
+    "is missing: the letters of %2 are multiples of it",
+    QT_TRANSLATE_NOOP("SheetWords",
+                      "Give the single pitch tolerance: the thickness letters are multiples of "
+                      "it."),
+    Number::None, Insert::OtherField, Field::ThicknessCode};
+constexpr ProblemWording kMissingLetters{
+    "is missing: %2 multiplies the letters of GB 10095-88; give them, or an old accuracy code "
+    "with them",
+    QT_TRANSLATE_NOOP("SheetWords",
+                      "Give the thickness letters, or an old accuracy code with them: the single "
+                      "pitch tolerance multiplies them."),
+    Number::None, Insert::OtherField, Field::SinglePitchTolerance};
+constexpr ProblemWording kMissingForBacklash{
+    "is missing: the allowances from the backlash need it",
+    QT_TRANSLATE_NOOP("SheetWords", "The allowances from the backlash need this too.")};
+constexpr ProblemWording kTwoAllowanceSources{
+    "gives the allowances a second way: give them typed, by the thickness letters or by the "
+    "backlash",
+    QT_TRANSLATE_NOOP("SheetWords",
+                      "The allowances are given twice: type them, or give the thickness letters, "
+                      "or the backlash.")};
+constexpr ProblemWording kBacklashGrades{
+    "the allowances from the backlash take grades 5 to 10 of GB/T 10095.1-2008 for pitch, helix "
+    "and runout",
+    QT_TRANSLATE_NOOP("SheetWords",
+                      "The allowances from the backlash take grades 5 to 10 of GB/T 10095.1-2008 "
+                      "for pitch, helix and runout.")};
+constexpr ProblemWording kBeyondItTable{
+    "lies beyond the tables of ISO 286-1 the backlash takes f_a from (up to %1 mm)",
+    QT_TRANSLATE_NOOP("SheetWords",
+                      "Beyond the tables of ISO 286-1 the backlash takes its tolerances from (up "
+                      "to %1 mm)."),
+    Number::Limit};
+constexpr ProblemWording kDiameterBeyondItTable{
+    "the reference diameter lies beyond the tables of ISO 286-1 the backlash takes b_r from (up "
+    "to %1 mm)",
+    QT_TRANSLATE_NOOP("SheetWords",
+                      "The reference diameter lies beyond the tables of ISO 286-1 the backlash "
+                      "takes its tolerances from (up to %1 mm)."),
+    Number::Limit};
+constexpr ProblemWording kBeyondToleranceTables{
+    "lies beyond the tables of GB/T 10095.1-2008 the backlash takes f_pt, F_beta and F_r from",
+    QT_TRANSLATE_NOOP("SheetWords",
+                      "The backlash takes its tolerances from GB/T 10095.1-2008, whose tables do "
+                      "not reach this size.")};
+constexpr ProblemWording kNotTwoLetters{
+    "'%1' is not two letters of GB 10095-88, the upper allowance's then the lower's, each C, D, "
+    "E, F, G, H, J, K, L, M, N, P, R or S",
+    QT_TRANSLATE_NOOP("SheetWords",
+                      "'%1' is not two letters of GB 10095-88, the upper allowance's then the "
+                      "lower's, each C, D, E, F, G, H, J, K, L, M, N, P, R or S."),
+    Number::CodePart};
+
+const ProblemWording& BeyondTablesWording(const InspectionFailure& failure) {
+  if (!failure.Limit()) return kBeyondToleranceTables;
+  return failure.Field() == Field::Module ? kDiameterBeyondItTable : kBeyondItTable;
+}
+
+const ProblemWording* CodeWording(const InspectionFailure& failure) {
+  if (!failure.CodeFailure()) return nullptr;
+  if (failure.Field() == Field::ThicknessCode &&
+      failure.CodeFailure()->Problem() == AccuracyCodeProblem::NotUnderstood) {
+    return &kNotTwoLetters;
+  }
+  return &AccuracyCodeWording(*failure.CodeFailure());
+}
+
 const ProblemWording& MissingWording(Field field) {
+  switch (field) {
+    case Field::SinglePitchTolerance:
+      return kMissingSinglePitch;
+    case Field::ThicknessCode:
+      return kMissingLetters;
+    case Field::CentreDistance:
+    case Field::MatingTeeth:
+    case Field::BearingSpan:
+    case Field::FaceWidth:
+    case Field::AccuracyCode:
+      return kMissingForBacklash;
+    default:
+      break;
+  }
   if (field == Field::Module) return kMissingModule;
   return field == Field::UpperAllowance ? kMissingUpperAllowance : kMissingLowerAllowance;
 }
@@ -248,7 +330,13 @@ const ProblemWording* FindProblemWording(const InspectionFailure& failure) {
     case InspectionProblem::Arithmetic:
       return nullptr;
     case InspectionProblem::NotAccuracyCode:
-      return failure.CodeFailure() ? &AccuracyCodeWording(*failure.CodeFailure()) : nullptr;
+      return CodeWording(failure);
+    case InspectionProblem::TwoAllowanceSources:
+      return &kTwoAllowanceSources;
+    case InspectionProblem::BacklashGrades:
+      return &kBacklashGrades;
+    case InspectionProblem::BeyondTables:
+      return &BeyondTablesWording(failure);
     case InspectionProblem::Missing:
       return &MissingWording(field);
     case InspectionProblem::Conflicting:

@@ -98,10 +98,16 @@ std::string ToleranceFailureText(const ToleranceFailure& failure, char32_t decim
 
 ToleranceLines ToleranceText(const AccuracyCode& code, const ToleranceGear& gear,
                              char32_t decimalSeparator) {
+  return ToleranceText(code, TolerancesOfCode(code, gear), decimalSeparator);
+}
+
+ToleranceLines ToleranceText(const AccuracyCode& code,
+                             const std::vector<GradedTolerance>& tolerances,
+                             char32_t decimalSeparator) {
   ToleranceLines lines;
   lines.text = "standard: " + code.standard + "\ngrade: " + GradeText(code) + '\n';
   std::string notComputed;
-  for (const GradedTolerance& graded : TolerancesOfCode(code, gear)) {
+  for (const GradedTolerance& graded : tolerances) {
     const std::string key(GearToleranceKey(graded.tolerance));
     if (graded.micrometres) {
       lines.text += key + ": " + Number(*graded.micrometres, decimalSeparator) + '\n';

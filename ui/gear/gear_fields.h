@@ -38,6 +38,8 @@ enum class EmptyFieldText {
   Automatic,    // "automatic 3": the value chosen in its place
   Optional,     // "optional": nothing is computed without it
   None,         // "none": no limits without it
+  DrawnOrNone,  // "from the drawing -0.0480": the allowance the drawing gave, else "none"
+  CodeLetters,  // "from the code FL": the letters of an old accuracy code, else "optional"
 };
 
 // The box each group but Drawing stands in (Drawing's rows follow the
@@ -111,10 +113,25 @@ inline constexpr std::array<GearFieldRow, kInspectionFieldCount> kGearFieldRows 
      EmptyFieldText::Automatic},
     {InspectionField::UpperAllowance, GearFieldGroup::Allowances,
      QT_TRANSLATE_NOOP("GearCaptions", "Upper allowance"), CaptionUnit::Length,
-     EmptyFieldText::None},
+     EmptyFieldText::DrawnOrNone},
     {InspectionField::LowerAllowance, GearFieldGroup::Allowances,
      QT_TRANSLATE_NOOP("GearCaptions", "Lower allowance"), CaptionUnit::Length,
-     EmptyFieldText::None},
+     EmptyFieldText::DrawnOrNone},
+    {InspectionField::ThicknessCode, GearFieldGroup::Allowances,
+     QT_TRANSLATE_NOOP("GearCaptions", "Thickness letters"), CaptionUnit::AsWritten,
+     EmptyFieldText::CodeLetters},
+    {InspectionField::SinglePitchTolerance, GearFieldGroup::Allowances,
+     QT_TRANSLATE_NOOP("GearCaptions", "Single pitch tolerance fpt (µm)"), CaptionUnit::AsWritten,
+     EmptyFieldText::Optional},
+    {InspectionField::CentreDistance, GearFieldGroup::Allowances,
+     QT_TRANSLATE_NOOP("GearCaptions", "Centre distance"), CaptionUnit::Length,
+     EmptyFieldText::Optional},
+    {InspectionField::MatingTeeth, GearFieldGroup::Allowances,
+     QT_TRANSLATE_NOOP("GearCaptions", "Mating gear's teeth"), CaptionUnit::AsWritten,
+     EmptyFieldText::Optional},
+    {InspectionField::BearingSpan, GearFieldGroup::Allowances,
+     QT_TRANSLATE_NOOP("GearCaptions", "Bearing span"), CaptionUnit::Length,
+     EmptyFieldText::Optional},
     {InspectionField::AccuracyCode, GearFieldGroup::Drawing,
      QT_TRANSLATE_NOOP("GearCaptions", "Accuracy code"), CaptionUnit::AsWritten,
      EmptyFieldText::Optional},

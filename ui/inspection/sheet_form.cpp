@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 #include "focused_wheel_combo_box.h"
 #include "gear_captions.h"
@@ -326,8 +327,33 @@ QString SheetForm::EmptyText(const GearFieldRow& row, const InspectionResult* re
       return tr("optional");
     case EmptyFieldText::None:
       return tr("none");
+    case EmptyFieldText::DrawnOrNone:
+      if (const std::optional<QString> drawn = DrawnAllowanceOf(row.field, result)) {
+        return tr("from the drawing %1").arg(*drawn);
+      }
+      return tr("none");
+    case EmptyFieldText::CodeLetters:
+      if (const std::optional<QString> letters = CodeLettersOf(result)) {
+        return tr("from the code %1").arg(*letters);
+      }
+      return tr("optional");
   }
   return {};
+}
+
+std::optional<QString> SheetForm::DrawnAllowanceOf(InspectionField field,
+                                                   const InspectionResult* result) const {
+  if (!result || !result->drawnAllowances) return std::nullopt;
+  const DrawnAllowances& drawn = *result->drawnAllowances;
+  return LengthString(field == InspectionField::UpperAllowance ? drawn.upper : drawn.lower,
+                      decimalSeparator_);
+}
+
+std::optional<QString> SheetForm::CodeLettersOf(const InspectionResult* result) {
+  if (!result || !result->accuracyCode) return std::nullopt;
+  const auto* old = std::get_if<OldAccuracyCode>(&*result->accuracyCode);
+  if (!old) return std::nullopt;
+  return QString(QLatin1Char(old->upperLetter)) + QLatin1Char(old->lowerLetter);
 }
 
 // An example list, in the separators the library reads with this decimal

@@ -99,6 +99,9 @@ class SheetForm : public QWidget {
   std::optional<QString> ValueInPlaceOf(InspectionField field,
                                         const InspectionResult* result) const;
   QString EmptyText(const GearFieldRow& row, const InspectionResult* result) const;
+  std::optional<QString> DrawnAllowanceOf(InspectionField field,
+                                          const InspectionResult* result) const;
+  static std::optional<QString> CodeLettersOf(const InspectionResult* result);
   QString ExampleList() const;
   void FitPlaceholders();
 

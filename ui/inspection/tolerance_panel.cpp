@@ -65,7 +65,10 @@ void TolerancePanel::Rebuild() {
   setVisible(shown);
   if (!shown) return;
   setTitle(ToleranceWords::Heading());
-  code_->setText(ToleranceWords::CodeLine(*shown_));
+  const QString backlash = ToleranceWords::BacklashLine(*shown_, decimalSeparator_);
+  code_->setText(backlash.isEmpty()
+                     ? ToleranceWords::CodeLine(*shown_)
+                     : ToleranceWords::CodeLine(*shown_) + QLatin1Char('\n') + backlash);
   const QList<ToleranceLine> lines = ToleranceWords::Lines(*shown_, decimalSeparator_);
   table_->setVisible(!lines.isEmpty());
   QStringList reasons;

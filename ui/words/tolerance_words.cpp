@@ -73,6 +73,12 @@ QString ToleranceWords::CodeLine(const InspectionResult& result) {
       "standard.");
 }
 
+QString ToleranceWords::BacklashLine(const InspectionResult& result, char32_t decimalSeparator) {
+  if (!result.drawnAllowances || !result.drawnAllowances->minimumBacklash) return {};
+  return tr("Minimum backlash jbn,min: %1 mm")
+      .arg(LengthString(*result.drawnAllowances->minimumBacklash, decimalSeparator));
+}
+
 QList<ToleranceLine> ToleranceWords::Lines(const InspectionResult& result,
                                            char32_t decimalSeparator) {
   QList<ToleranceLine> lines;
@@ -100,6 +106,8 @@ void ToleranceWords::AddToReport(const InspectionResult& result, char32_t decima
                                  ReportContent& content) {
   content.tolerancesHeading = Heading();
   content.tolerancesStandard = CodeLine(result);
+  const QString backlash = BacklashLine(result, decimalSeparator);
+  if (!backlash.isEmpty()) content.toleranceNotes.append(backlash);
   for (const ToleranceLine& line : Lines(result, decimalSeparator)) {
     const QString label = tr("%1 %2 (grade %3)").arg(line.name, line.symbol, line.grade);
     content.tolerances.append({label, line.value});

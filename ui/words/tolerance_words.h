@@ -34,6 +34,9 @@ class ToleranceWords {
   // tolerances come from tables this program does not compute; empty
   // without a code.
   static QString CodeLine(const InspectionResult& result);
+  // "Minimum backlash jbn,min: 0.1420 mm" when the allowances came from the
+  // backlash; empty otherwise.
+  static QString BacklashLine(const InspectionResult& result, char32_t decimalSeparator);
   static QList<ToleranceLine> Lines(const InspectionResult& result, char32_t decimalSeparator);
   // The report's part: the heading, the standard, a field per tolerance
   // ("Total profile Fα (grade 7)", "16") and a note per missing value.

@@ -51,6 +51,40 @@ struct InspectionTexts {
   std::string upperAllowance;  // A_sne on s_n; both allowances or neither
   std::string lowerAllowance;  // A_sni on s_n
   std::string accuracyCode;    // the drawing's: "7 GB/T 10095.1-2008" (ReadAccuracyCodeText)
+  // The allowances from the drawing, in place of typed ones (see
+  // DrawnAllowances): the letters of GB 10095-88 ("FL", else those of an
+  // old accuracy code) with the single pitch tolerance f_pt in µm; or the
+  // backlash of the pair: centre distance a, the mating gear's teeth and
+  // the bearing span L, with the face width and the accuracy code.
+  std::string thicknessCode;
+  std::string singlePitchTolerance;
+  std::string centreDistance;
+  std::string matingTeeth;  // an integer text
+  std::string bearingSpan;
+};
+
+// The tooth thickness letters of GB 10095-88, the upper allowance's and
+// the lower's, each C ... S (ThicknessLetterFactor).
+struct ThicknessLetters {
+  char upper = 'F';
+  char lower = 'L';
+};
+
+// Where allowances the inspection used come from, when not typed.
+enum class AllowanceSource {
+  // The letters times f_pt: E_sns = (upper letter's multiple) f_pt.
+  Letters,
+  // The backlash of the pair (AllowancesFromBacklash), with the grades of
+  // the accuracy code; to whole micrometres.
+  Backlash,
+};
+
+// Allowances as if typed: in the gear's length unit, to four decimals.
+struct DrawnAllowances {
+  AllowanceSource source = AllowanceSource::Letters;
+  double upper = 0;
+  double lower = 0;
+  std::optional<double> minimumBacklash;  // j_bn,min in mm, with the backlash
 };
 
 // The same inputs as numbers.
@@ -69,6 +103,11 @@ struct InspectionInput {
   std::optional<double> upperAllowance;
   std::optional<double> lowerAllowance;
   std::optional<ReadAccuracyCode> accuracyCode;
+  std::optional<ThicknessLetters> thicknessLetters;
+  std::optional<double> singlePitchTolerance;  // µm
+  std::optional<double> centreDistance;
+  std::optional<std::int32_t> matingTeeth;
+  std::optional<double> bearingSpan;
   // The lengths are inches (the gear is given by a diametral pitch): the
   // tolerances' tables are in millimetres.
   bool lengthsInInches = false;
@@ -208,62 +247,80 @@ enum class InspectionField {
   UpperAllowance,
   LowerAllowance,
   AccuracyCode,
+  ThicknessCode,
+  SinglePitchTolerance,
+  CentreDistance,
+  MatingTeeth,
+  BearingSpan,
 };
 
 // The command line's names: "teeth", "module", "diametral_pitch",
 // "helix_angle", "pressure_angle", "shift", "pin_diameter", "pins",
 // "tip_diameter", "root_diameter", "face_width", "span_teeth",
-// "upper_allowance", "lower_allowance", "accuracy_code"; "" for Inputs.
+// "upper_allowance", "lower_allowance", "accuracy_code", "thickness_code",
+// "single_pitch_tolerance", "centre_distance", "mating_teeth",
+// "bearing_span"; "" for Inputs.
 std::string_view InspectionFieldKey(InspectionField field);
 
 // What is wrong with the field. `Limit` is the number named in the comment.
 enum class InspectionProblem {
-  NumberText,          // the text is no number: CalcFailure() holds the
-                       // calculator's kind and message
-  Missing,             // required and not given: the other allowance (an
-                       // empty module text is a NumberText like the window's)
-  Conflicting,         // given together with another input that excludes it
-                       // (diametral pitch with module, pins with pin diameter)
-  ZeroTeeth,           // the teeth are 0
-  NotFinite,           // infinite or NaN (numeric input only)
-  MustBeGreater,       // must be greater than Limit: module, diametral pitch,
-                       // pin, face width 0; pressure angle 0; helix -90;
-                       // shift -pi / (4 tan alpha_n) (teeth of no thickness);
-                       // lower allowance -s_n (limit teeth of no thickness);
-                       // teeth -2147483648 (|z| beyond 32 bits)
-  MustBeLess,          // must be less than Limit: pressure and helix angle 90;
-                       // shift pi / (4 tan alpha_n) (no tooth space left on
-                       // the reference circle); upper allowance pi m_n - s_n
-  MustBeAtLeast,       // teeth: |z| at least Limit (2); span teeth: at least 1
-  MustBeAtMost,        // span teeth: at most Limit (|z| - 1)
-  OppositeSign,        // a tip or root diameter whose sign is not the teeth's
-  UpperBelowLower,     // upper allowance below Limit, the lower allowance
-  TipInsideRoot,       // the tip circle not beyond the root circle; the field
-                       // is the tip diameter if given, else the root
-                       // diameter, and Limit the other of the two
-  TooManyPins,         // more sizes than Limit (kMaxPins)
-  NotForInternalGear,  // span teeth given for an internal gear
-  NoIdealPin,          // no ball touches the flanks on the circle d + 2 x m_n
-                       // (field Shift); or, field Module, the ideal ball is
-                       // so small that to four decimals it is 0
-  NoPinPasses,         // no owned pin passes: NearestPin() says which and why
-  BeyondFormula,       // not given by the inspection: where the over-pin
-                       // formula's fixed passes cannot reach the ball's
-                       // centre, it measures over the ball placed exactly
-                       // and says so (InspectionNoteKind::PlacedBall)
-  NotAccuracyCode,     // the text is no accuracy code: CodeFailure() says why
-  Arithmetic,          // a step of the calculation failed: CalcFailure(); the
-                       // field is the input the step measures by (the pin
-                       // measured over, a given tip or root diameter, the
-                       // span teeth, an allowance; else the module, which
-                       // sizes the gear), Inputs only where none applies
+  NumberText,           // the text is no number: CalcFailure() holds the
+                        // calculator's kind and message
+  Missing,              // required and not given: the other allowance (an
+                        // empty module text is a NumberText like the window's)
+  Conflicting,          // given together with another input that excludes it
+                        // (diametral pitch with module, pins with pin diameter)
+  ZeroTeeth,            // the teeth are 0
+  NotFinite,            // infinite or NaN (numeric input only)
+  MustBeGreater,        // must be greater than Limit: module, diametral pitch,
+                        // pin, face width 0; pressure angle 0; helix -90;
+                        // shift -pi / (4 tan alpha_n) (teeth of no thickness);
+                        // lower allowance -s_n (limit teeth of no thickness);
+                        // teeth -2147483648 (|z| beyond 32 bits)
+  MustBeLess,           // must be less than Limit: pressure and helix angle 90;
+                        // shift pi / (4 tan alpha_n) (no tooth space left on
+                        // the reference circle); upper allowance pi m_n - s_n
+  MustBeAtLeast,        // teeth: |z| at least Limit (2); span teeth: at least 1
+  MustBeAtMost,         // span teeth: at most Limit (|z| - 1)
+  OppositeSign,         // a tip or root diameter whose sign is not the teeth's
+  UpperBelowLower,      // upper allowance below Limit, the lower allowance
+  TipInsideRoot,        // the tip circle not beyond the root circle; the field
+                        // is the tip diameter if given, else the root
+                        // diameter, and Limit the other of the two
+  TooManyPins,          // more sizes than Limit (kMaxPins)
+  NotForInternalGear,   // span teeth given for an internal gear
+  NoIdealPin,           // no ball touches the flanks on the circle d + 2 x m_n
+                        // (field Shift); or, field Module, the ideal ball is
+                        // so small that to four decimals it is 0
+  NoPinPasses,          // no owned pin passes: NearestPin() says which and why
+  BeyondFormula,        // not given by the inspection: where the over-pin
+                        // formula's fixed passes cannot reach the ball's
+                        // centre, it measures over the ball placed exactly
+                        // and says so (InspectionNoteKind::PlacedBall)
+  NotAccuracyCode,      // the text is no accuracy code, or (ThicknessCode) no
+                        // two letters of one: CodeFailure() says why
+  TwoAllowanceSources,  // the allowances given a second way: typed, by the
+                        // letters, by the backlash (the field is the second)
+  BacklashGrades,       // the accuracy code gives the backlash method no
+                        // grades of GB/T 10095.1-2008 from 5 to 10 for pitch,
+                        // helix and runout
+  BeyondTables,         // the backlash method's tables do not reach the value:
+                        // the centre distance or (Module) the reference
+                        // diameter beyond ISO 286's 3150 mm (Limit), or the
+                        // size beyond the tolerance tables (no Limit)
+  Arithmetic,           // a step of the calculation failed: CalcFailure(); the
+                        // field is the input the step measures by (the pin
+                        // measured over, a given tip or root diameter, the
+                        // span teeth, an allowance; else the module, which
+                        // sizes the gear), Inputs only where none applies
 };
 
 // "number_text", "missing", "conflicting", "zero_teeth", "not_finite",
 // "must_be_greater", "must_be_less", "must_be_at_least", "must_be_at_most",
 // "opposite_sign", "upper_below_lower", "tip_inside_root", "too_many_pins",
 // "not_for_internal_gear", "no_ideal_pin", "no_pin_passes", "beyond_formula",
-// "not_accuracy_code", "arithmetic".
+// "not_accuracy_code", "two_allowance_sources", "backlash_grades",
+// "beyond_tables", "arithmetic".
 std::string_view InspectionProblemKey(InspectionProblem problem);
 
 // The owned pin nearest the ideal and the checks it fails.
@@ -282,8 +339,9 @@ class InspectionFailure : public std::exception {
   InspectionFailure(InspectionField field, InspectionProblem problem, CalcFailure failure);
   // NoPinPasses.
   explicit InspectionFailure(RejectedPin nearest);
-  // NotAccuracyCode.
-  explicit InspectionFailure(AccuracyCodeFailure code);
+  // NotAccuracyCode of the accuracy code, or of the thickness code.
+  explicit InspectionFailure(AccuracyCodeFailure code,
+                             InspectionField field = InspectionField::AccuracyCode);
 
   InspectionField Field() const noexcept { return field_; }
   InspectionProblem Problem() const noexcept { return problem_; }
@@ -405,6 +463,10 @@ struct InspectionResult {
   // composite tolerances need inputs the inspection does not take.
   std::optional<ReadAccuracyCode> accuracyCode;
   std::vector<GradedTolerance> tolerances;
+
+  // The allowances the drawing gave in place of typed ones; the limits
+  // above are computed with them.
+  std::optional<DrawnAllowances> drawnAllowances;
 };
 
 // The whole inspection from numbers. Throws InspectionFailure (or

@@ -19,7 +19,8 @@ enum class FieldSyntax {
   Integer,   // ParseIntegerText: teeth, span teeth
   Real,      // ParseRealText with the decimal separator
   RealList,  // real texts apart by PinsListSeparator: the pins owned
-  Code,      // ReadAccuracyCodeText: no number, kept as typed in every region
+  Code,      // ReadAccuracyCodeText, or two thickness letters: no number,
+             // kept as typed in every region
 };
 
 // Whether the field's text is written in a region's number form, and so
@@ -35,12 +36,13 @@ enum class FieldNeed {
 
 // What the number is, for a presenter that shows units or converts them.
 enum class FieldQuantity {
-  Count,     // a number of teeth
-  Length,    // in the unit of the module (mm, or inches with a pitch)
-  Pitch,     // teeth per inch of reference diameter: 1 / length
-  Angle,     // degrees
-  Relative,  // a factor of the module: the profile shift
-  None,      // no number: the accuracy code
+  Count,        // a number of teeth
+  Length,       // in the unit of the module (mm, or inches with a pitch)
+  Pitch,        // teeth per inch of reference diameter: 1 / length
+  Angle,        // degrees
+  Relative,     // a factor of the module: the profile shift
+  Micrometres,  // a tolerance in µm, whatever the gear's unit
+  None,         // no number: the accuracy code, the thickness letters
 };
 
 struct InspectionFieldInfo {
@@ -54,7 +56,7 @@ struct InspectionFieldInfo {
   FieldQuantity quantity;
 };
 
-inline constexpr std::size_t kInspectionFieldCount = 15;
+inline constexpr std::size_t kInspectionFieldCount = 20;
 
 // In the order InspectFromTexts reads them, which is the order of
 // InspectionField after Inputs.
@@ -89,6 +91,17 @@ inline constexpr std::array<InspectionFieldInfo, kInspectionFieldCount> kInspect
      FieldSyntax::Real, FieldNeed::Optional, FieldQuantity::Length},
     {InspectionField::AccuracyCode, "accuracy_code", &InspectionTexts::accuracyCode,
      FieldSyntax::Code, FieldNeed::Optional, FieldQuantity::None},
+    {InspectionField::ThicknessCode, "thickness_code", &InspectionTexts::thicknessCode,
+     FieldSyntax::Code, FieldNeed::Optional, FieldQuantity::None},
+    {InspectionField::SinglePitchTolerance, "single_pitch_tolerance",
+     &InspectionTexts::singlePitchTolerance, FieldSyntax::Real, FieldNeed::Optional,
+     FieldQuantity::Micrometres},
+    {InspectionField::CentreDistance, "centre_distance", &InspectionTexts::centreDistance,
+     FieldSyntax::Real, FieldNeed::Optional, FieldQuantity::Length},
+    {InspectionField::MatingTeeth, "mating_teeth", &InspectionTexts::matingTeeth,
+     FieldSyntax::Integer, FieldNeed::Optional, FieldQuantity::Count},
+    {InspectionField::BearingSpan, "bearing_span", &InspectionTexts::bearingSpan, FieldSyntax::Real,
+     FieldNeed::Optional, FieldQuantity::Length},
 }};
 
 // Where `field` stands in kInspectionFields; not for Inputs.

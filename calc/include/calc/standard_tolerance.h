@@ -9,6 +9,8 @@ namespace overpin {
 // Table 1 gives them.
 enum class StandardToleranceGrade { IT7, IT8, IT9, IT10 };
 
+inline constexpr double kStandardToleranceLargestSize = 3150;  // mm
+
 // A size beyond the table: `size` is not in (0, 3150].
 class StandardToleranceFailure : public std::exception {
  public:

@@ -75,15 +75,9 @@ struct CommandLine {
   std::string sectorPitches;
   std::string contactRatio;
 
-  // With --inspect, the allowances from the drawing instead of typed: the
-  // old standard's letters and the f_pt (µm) they multiply, or the backlash
-  // of the pair.
-  std::string thicknessCode;
-  std::string singlePitchTolerance;
+  // With --inspect: the allowances from the backlash of the pair, whose
+  // inputs are the inspection's.
   bool backlash = false;
-  std::string centreDistance;
-  std::string matingTeeth;
-  std::string bearingSpan;
 };
 
 // Parses the arguments after the program name. Options take their value as

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "calc/inspection.h"
@@ -8,9 +7,8 @@
 
 namespace overpin::cli {
 
-// The gear's texts with the allowances the drawing gives in another form
-// than numbers put in as if typed, and the lines that say them, printed
-// before the inspection's:
+// The lines that say the allowances the drawing gave in place of typed
+// ones, printed before the inspection's; empty when they were typed:
 //   --thickness-code FL --single-pitch-tolerance 16:
 //     upper_allowance: -0.0640
 //     lower_allowance: -0.2560
@@ -18,15 +16,10 @@ namespace overpin::cli {
 //     upper_allowance: -0.1100
 //     lower_allowance: -0.1680
 //     minimum_backlash: 0.1420
-struct DrawnAllowances {
-  InspectionTexts gear;
-  std::string lines;
-};
+std::string DrawnAllowanceLines(const InspectionResult& result, char32_t separator);
 
-// None when the command line gives neither. Throws BadOptionText for a
-// text that cannot be used, and ToleranceFailure or BacklashFailure where
-// the backlash method has no value.
-std::optional<DrawnAllowances> AllowancesFromDrawing(const CommandLine& commandLine,
-                                                     char32_t separator);
+// --backlash asks for the allowances from the backlash: throws UsageError
+// when its centre distance is not given.
+void RequireBacklashInputs(const CommandLine& commandLine);
 
 }  // namespace overpin::cli

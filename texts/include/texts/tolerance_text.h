@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "calc/accuracy_code.h"
 #include "calc/gear_tolerance.h"
@@ -25,6 +26,9 @@ struct ToleranceLines {
   bool allComputed = true;
 };
 ToleranceLines ToleranceText(const AccuracyCode& code, const ToleranceGear& gear,
+                             char32_t decimalSeparator);
+// The same of the tolerances already computed (an inspection's).
+ToleranceLines ToleranceText(const AccuracyCode& code, const std::vector<GradedTolerance>& graded,
                              char32_t decimalSeparator);
 
 // Why a value is outside the edition's scope, after the tolerance's key:

@@ -210,6 +210,26 @@
         <source>Accuracy code</source>
         <translation>精度等级</translation>
     </message>
+    <message>
+        <source>Thickness letters</source>
+        <translation>齿厚偏差代号</translation>
+    </message>
+    <message>
+        <source>Single pitch tolerance fpt (µm)</source>
+        <translation>齿距极限偏差 fpt（μm）</translation>
+    </message>
+    <message>
+        <source>Centre distance</source>
+        <translation>中心距</translation>
+    </message>
+    <message>
+        <source>Mating gear&apos;s teeth</source>
+        <translation>配对齿轮齿数</translation>
+    </message>
+    <message>
+        <source>Bearing span</source>
+        <translation>轴承跨距</translation>
+    </message>
 </context>
 <context>
     <name>LotReportWords</name>
@@ -818,6 +838,42 @@
         <source>%1 needs its year: %1:1995 (grades 0 to 12) or %1:2013 (classes 1 to 11).</source>
         <translation>%1 须写年号：%1:1995（0～12 级）或 %1:2013（1～11 级）。</translation>
     </message>
+    <message>
+        <source>Give the single pitch tolerance: the thickness letters are multiples of it.</source>
+        <translation>请填写单个齿距极限偏差：齿厚偏差代号是它的倍数。</translation>
+    </message>
+    <message>
+        <source>Give the thickness letters, or an old accuracy code with them: the single pitch tolerance multiplies them.</source>
+        <translation>请填写齿厚偏差代号，或带代号的旧精度等级：单个齿距极限偏差与之相乘。</translation>
+    </message>
+    <message>
+        <source>The allowances from the backlash need this too.</source>
+        <translation>由侧隙求齿厚偏差还需要此项。</translation>
+    </message>
+    <message>
+        <source>The allowances are given twice: type them, or give the thickness letters, or the backlash.</source>
+        <translation>齿厚偏差给了两次：请直接填写，或给齿厚偏差代号，或给侧隙参数，三者选一。</translation>
+    </message>
+    <message>
+        <source>The allowances from the backlash take grades 5 to 10 of GB/T 10095.1-2008 for pitch, helix and runout.</source>
+        <translation>由侧隙求齿厚偏差需要 GB/T 10095.1-2008 中齿距、螺旋线和径向跳动的 5 至 10 级。</translation>
+    </message>
+    <message>
+        <source>Beyond the tables of ISO 286-1 the backlash takes its tolerances from (up to %1 mm).</source>
+        <translation>超出侧隙计算所用 ISO 286-1 公差表的范围（至 %1 mm）。</translation>
+    </message>
+    <message>
+        <source>The reference diameter lies beyond the tables of ISO 286-1 the backlash takes its tolerances from (up to %1 mm).</source>
+        <translation>分度圆直径超出侧隙计算所用 ISO 286-1 公差表的范围（至 %1 mm）。</translation>
+    </message>
+    <message>
+        <source>The backlash takes its tolerances from GB/T 10095.1-2008, whose tables do not reach this size.</source>
+        <translation>侧隙计算所用的 GB/T 10095.1-2008 公差表不包括此尺寸。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not two letters of GB 10095-88, the upper allowance&apos;s then the lower&apos;s, each C, D, E, F, G, H, J, K, L, M, N, P, R or S.</source>
+        <translation>&apos;%1&apos; 不是 GB 10095-88 的两个字母（先上偏差、后下偏差，各为 C、D、E、F、G、H、J、K、L、M、N、P、R 或 S）。</translation>
+    </message>
 </context>
 <context>
     <name>StationWords</name>
@@ -1151,6 +1207,10 @@
     <message>
         <source>Grade %1 lies outside the standard&apos;s %2 to %3.</source>
         <translation>等级 %1 超出标准的 %2 至 %3 级。</translation>
+    </message>
+    <message>
+        <source>Minimum backlash jbn,min: %1 mm</source>
+        <translation>最小法向侧隙 jbn,min：%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1584,6 +1644,14 @@
     <message>
         <source>Edit &amp;gear</source>
         <translation>编辑齿轮(&amp;G)</translation>
+    </message>
+    <message>
+        <source>from the drawing %1</source>
+        <translation>按图纸 %1</translation>
+    </message>
+    <message>
+        <source>from the code %1</source>
+        <translation>按精度等级 %1</translation>
     </message>
 </context>
 <context>
