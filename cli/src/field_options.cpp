@@ -67,11 +67,13 @@ constexpr auto kFieldWords = std::to_array<FieldWords>({
     {InspectionField::SinglePitchTolerance, "F",
      "f_pt in micrometres, as the tables of GB 10095-88 give it for the gear",
      HelpSection::Tolerances},
-    {InspectionField::CentreDistance, "A", "the centre distance a of the pair",
-     HelpSection::Tolerances, kOfTheBacklash},
+    {InspectionField::CentreDistance, "A",
+     "the centre distance a of the pair, in the module's length unit", HelpSection::Tolerances,
+     kOfTheBacklash},
     {InspectionField::MatingTeeth, "Z2", "the mating gear's number of teeth",
      HelpSection::Tolerances, kOfTheBacklash},
-    {InspectionField::BearingSpan, "L", "the span L between the bearings of the gear's shaft",
+    {InspectionField::BearingSpan, "L",
+     "the span L between the bearings of the gear's shaft, in the module's length unit",
      HelpSection::Tolerances, kOfTheBacklash},
 });
 
