@@ -2,8 +2,11 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "tolerance_words.h"
 
@@ -11,25 +14,36 @@ namespace overpin {
 
 TolerancePanel::TolerancePanel(QWidget* parent) : QGroupBox(parent) {
   setObjectName(QStringLiteral("tolerances"));
-  auto* rows = new QVBoxLayout(this);
-  code_ = new QLabel(this);
+  // The list scrolls rather than taking height from the readings area
+  // below, whose verdict must show whole.
+  scroll_ = new QScrollArea(this);
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* content = new QWidget(scroll_);
+  auto* rows = new QVBoxLayout(content);
+  rows->setContentsMargins(0, 0, 0, 0);
+  code_ = new QLabel(content);
   code_->setObjectName(QStringLiteral("accuracy_standard"));
   code_->setTextFormat(Qt::PlainText);
   code_->setWordWrap(true);
   rows->addWidget(code_);
-  table_ = new QWidget(this);
+  table_ = new QWidget(content);
   grid_ = new QGridLayout(table_);
   grid_->setContentsMargins(0, 0, 0, 0);
   // The grade and the value are numbers side by side: apart enough not to
   // read as one.
   grid_->setHorizontalSpacing(2 * style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
   rows->addWidget(table_);
-  reasons_ = new QLabel(this);
+  reasons_ = new QLabel(content);
   reasons_->setObjectName(QStringLiteral("tolerance_reasons"));
   reasons_->setTextFormat(Qt::PlainText);
   reasons_->setWordWrap(true);
   rows->addWidget(reasons_);
   rows->addStretch(1);
+  scroll_->setWidget(content);
+  auto* frame = new QVBoxLayout(this);
+  frame->addWidget(scroll_);
   hide();
 }
 
@@ -55,8 +69,19 @@ QLabel* TolerancePanel::AddCell(int row, int column, const QString& text, Qt::Al
   auto* cell = new QLabel(text, table_);
   cell->setTextFormat(Qt::PlainText);
   grid_->addWidget(cell, row, column, alignment);
+  // Shown now, not when the layout gets to it, so that FitWidth counts it.
+  cell->show();
   cells_.push_back(cell);
   return cell;
+}
+
+// As wide as its rows and a scroll bar, however little height it has.
+void TolerancePanel::FitWidth() {
+  grid_->invalidate();
+  QLayout* rows = scroll_->widget()->layout();
+  rows->invalidate();
+  const int widest = std::max(grid_->sizeHint().width(), rows->sizeHint().width());
+  scroll_->setMinimumWidth(widest + scroll_->verticalScrollBar()->sizeHint().width());
 }
 
 void TolerancePanel::Rebuild() {
@@ -91,6 +116,7 @@ void TolerancePanel::Rebuild() {
     value->setToolTip(line.why);
     ++row;
   }
+  FitWidth();
 }
 
 }  // namespace overpin

@@ -8,6 +8,7 @@
 
 class QGridLayout;
 class QLabel;
+class QScrollArea;
 
 namespace overpin {
 
@@ -35,6 +36,9 @@ class TolerancePanel : public QGroupBox {
   void ClearRows();
   QLabel* AddCell(int row, int column, const QString& text, Qt::Alignment alignment);
 
+  void FitWidth();
+
+  QScrollArea* scroll_ = nullptr;
   QLabel* code_ = nullptr;
   QWidget* table_ = nullptr;
   QGridLayout* grid_ = nullptr;
