@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <variant>
 
 #include "calc/backlash_allowances.h"
@@ -45,6 +46,24 @@ std::optional<ThicknessLetters> LettersOf(const InspectionInput& input) {
   return ThicknessLetters{old->upperLetter, old->lowerLetter};
 }
 
+double InGearUnit(const InspectionInput& input, double millimetres) {
+  return input.lengthsInInches ? millimetres / kMillimetresPerInch : millimetres;
+}
+
+double CosPressure(const InspectionInput& input) {
+  return std::cos(input.pressureAngle * std::numbers::pi / 180);
+}
+
+// The runout takes 0.72 F_r sin alpha_n from each side of the span's
+// band; it must leave some of it.
+void RequireSpanBandLeft(const InspectionInput& input, const LetterAllowances& allowances,
+                         double reduction) {
+  const double band = (allowances.upper - allowances.lower) * CosPressure(input);
+  if (2 * reduction < band) return;
+  Reject(Field::RunoutTolerance, Problem::MustBeLess,
+         *input.runoutTolerance * band / (2 * reduction));
+}
+
 DrawnAllowances FromLetters(const InspectionInput& input) {
   const std::optional<ThicknessLetters> letters = LettersOf(input);
   if (!letters) Reject(Field::ThicknessCode, Problem::Missing);
@@ -52,10 +71,16 @@ DrawnAllowances FromLetters(const InspectionInput& input) {
   // The letters were read as letters of the standard, so they have their multiples.
   const std::optional<LetterAllowances> allowances =
       AllowancesFromLetters(letters->upper, letters->lower, *input.singlePitchTolerance,
-                            std::nullopt, input.pressureAngle);
+                            input.runoutTolerance, input.pressureAngle);
   if (!allowances) Reject(Field::ThicknessCode, Problem::Missing);
-  return {AllowanceSource::Letters, AsTyped(input, allowances->upper),
-          AsTyped(input, allowances->lower), std::nullopt};
+  DrawnAllowances drawn{AllowanceSource::Letters, AsTyped(input, allowances->upper),
+                        AsTyped(input, allowances->lower), std::nullopt};
+  if (allowances->spanUpper) {
+    const double reduction = allowances->upper * CosPressure(input) - *allowances->spanUpper;
+    RequireSpanBandLeft(input, *allowances, reduction);
+    drawn.spanReduction = InGearUnit(input, reduction);
+  }
+  return drawn;
 }
 
 const AccuracyCode& BacklashCodeOf(const InspectionInput& input) {
@@ -141,7 +166,7 @@ DrawnAllowances FromBacklash(const InspectionInput& input) {
 }
 
 bool ByLetters(const InspectionInput& input) {
-  return input.thicknessLetters || input.singlePitchTolerance;
+  return input.thicknessLetters || input.singlePitchTolerance || input.runoutTolerance;
 }
 
 bool ByBacklash(const InspectionInput& input) {
@@ -167,6 +192,7 @@ std::optional<DrawnAllowances> AllowancesFromDrawing(const InspectionInput& inpu
     Reject(Field::MatingTeeth, Problem::MustBeAtLeast, 1);
   }
   RequirePositive(Field::BearingSpan, input.bearingSpan);
+  RequirePositive(Field::RunoutTolerance, input.runoutTolerance);
   RequireOneWayOfAllowances(input);
   if (ByLetters(input)) return FromLetters(input);
   if (ByBacklash(input)) return FromBacklash(input);

@@ -104,6 +104,9 @@ struct Setup {
   InspectedGear gear;
   GearCircles circles;
   Shifts shifts;
+  // What the runout takes from each side of the span's band (see
+  // DrawnAllowances::spanReduction).
+  double spanReduction = 0;
 };
 
 GearInput OverPinGear(const InspectionInput& input, double shift, double pinDiameter) {
@@ -281,14 +284,17 @@ unsigned AddSpan(const Setup& setup, InspectionResult& result) {
       Attributed(field, [&] { return Rounded(SpanContactDiameter(setup.gear, span)); });
   unsigned failed = Attributed(field, [&] { return SpanChecks(setup, span); });
   if (!setup.shifts.upper) return failed;
-  const auto atLimit = [&](const LimitShift& limit, std::string_view key) {
+  // The anvils touch the teeth of the limits; the band they are judged
+  // against may be narrower by the runout.
+  const auto atLimit = [&](const LimitShift& limit, std::string_view key, Extended inwards) {
     return LimitValue(limit, key, result, [&] {
       const Extended limitSpan = Span(setup.gear, limit.shift, k);
-      return SpanAtLimit{Rounded(limitSpan), SpanChecks(setup, limitSpan)};
+      return SpanAtLimit{Rounded(limitSpan + inwards), SpanChecks(setup, limitSpan)};
     });
   };
-  const std::optional<SpanAtLimit> thickest = atLimit(*setup.shifts.upper, "span_max");
-  const std::optional<SpanAtLimit> thinnest = atLimit(*setup.shifts.lower, "span_min");
+  const Extended reduction = setup.spanReduction;
+  const std::optional<SpanAtLimit> thickest = atLimit(*setup.shifts.upper, "span_max", -reduction);
+  const std::optional<SpanAtLimit> thinnest = atLimit(*setup.shifts.lower, "span_min", reduction);
   if (thickest) {
     result.spanMax = thickest->span;
     failed |= thickest->failedChecks;
@@ -440,7 +446,8 @@ InspectionInput WithDrawnAllowances(const InspectionInput& given,
   const GearCircles circles = CirclesOf(input, gear);
   RequireTipBeyondRoot(input, circles.tipDiameter, circles.rootDiameter);
   const Setup setup{input, gear, circles,
-                    Attributed(Field::Module, [&] { return ShiftsOf(input, gear); })};
+                    Attributed(Field::Module, [&] { return ShiftsOf(input, gear); }),
+                    drawn ? drawn->spanReduction : 0.0};
 
   InspectionResult result;
   AddGear(setup, result);

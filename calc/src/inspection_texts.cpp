@@ -146,6 +146,7 @@ InspectionInput InspectionInputFromTexts(const InspectionTexts& texts, char32_t 
         Converted(Field::MatingTeeth, [&] { return ParseIntegerText(texts.matingTeeth); });
   }
   input.bearingSpan = OptionalReal(Field::BearingSpan, texts.bearingSpan, separator);
+  input.runoutTolerance = OptionalReal(Field::RunoutTolerance, texts.runoutTolerance, separator);
   input.lengthsInInches = !texts.diametralPitch.empty();
   return input;
 }

@@ -67,6 +67,12 @@ constexpr auto kFieldWords = std::to_array<FieldWords>({
     {InspectionField::SinglePitchTolerance, "F",
      "f_pt in micrometres, as the tables of GB 10095-88 give it for the gear",
      HelpSection::Tolerances},
+    {InspectionField::RunoutTolerance, "F",
+     "F_r in micrometres, as the tables of GB 10095-88 give it: with the letters, the span's "
+     "limits are nearer each other than the thickness allowances give, by 0.72 F_r sin alpha_n "
+     "each (E_ws = E_ss cos alpha_n - 0.72 F_r sin alpha_n, E_wi = E_si cos alpha_n + 0.72 F_r "
+     "sin alpha_n)",
+     HelpSection::Tolerances},
     {InspectionField::CentreDistance, "A",
      "the centre distance a of the pair, in the module's length unit", HelpSection::Tolerances,
      kOfTheBacklash},

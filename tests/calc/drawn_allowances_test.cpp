@@ -78,6 +78,34 @@ TEST(DrawnAllowancesTest, LettersAreMultiplesOfTheSinglePitchTolerance) {
   }
 }
 
+// With F_r 30 µm the span's band narrows by 0.72 F_r sin alpha_n each
+// side: E_ws = -0.064 cos 20° - 0.0216 sin 20° = -0.067528 and E_wi =
+// -0.256 cos 20° + 0.0216 sin 20° = -0.233174 mm on W_3 = 23.149385 mm
+// (m_n cos alpha_n ((k - 0.5) pi + z inv alpha_n)): 23.0819 and 22.9162.
+// The thickness limits stay those of FL. A runout that leaves no band,
+// 2 x 0.72 F_r sin alpha_n >= (E_ss - E_si) cos alpha_n, i.e. F_r from
+// 366.33 µm, is refused.
+TEST(DrawnAllowancesTest, RunoutNarrowsTheSpansBand) {
+  InspectionTexts texts = ByLetters();
+  const InspectionResult withoutRunout = InspectFromTexts(texts);
+  texts.runoutTolerance = "30";
+  const InspectionResult withRunout = InspectFromTexts(texts);
+  EXPECT_EQ(withRunout.spanMax, 23.0819);
+  EXPECT_EQ(withRunout.spanMin, 22.9162);
+  EXPECT_EQ(withRunout.toothThicknessMax, withoutRunout.toothThicknessMax);
+  EXPECT_EQ(withRunout.measurementMin, withoutRunout.measurementMin);
+
+  texts.runoutTolerance = "367";
+  try {
+    InspectFromTexts(texts);
+    FAIL() << "no failure";
+  } catch (const InspectionFailure& failure) {
+    EXPECT_EQ(failure.Field(), InspectionField::RunoutTolerance);
+    EXPECT_EQ(failure.Problem(), InspectionProblem::MustBeLess);
+    EXPECT_NEAR(failure.Limit().value_or(0), 366.33, 0.01);
+  }
+}
+
 // In inches, as if typed there: -0.064 mm is -0.00252 in, -0.256 mm is
 // -0.010079 in, to four decimals -0.0025 and -0.0101.
 TEST(DrawnAllowancesTest, AreInTheGearsUnit) {
@@ -203,6 +231,16 @@ INSTANTIATE_TEST_SUITE_P(
                     With(ByLetters(), &T::thicknessCode, "FX"),
                     F::ThicknessCode,
                     P::NotAccuracyCode,
+                    {}},
+        RefusedCase{"RunoutWithoutLetters",
+                    With(With(Gear(), &T::runoutTolerance, "30"), &T::thicknessCode, "FL"),
+                    F::SinglePitchTolerance,
+                    P::Missing,
+                    {}},
+        RefusedCase{"RunoutWithTheBacklash",
+                    With(ByBacklash(), &T::runoutTolerance, "30"),
+                    F::CentreDistance,
+                    P::TwoAllowanceSources,
                     {}},
         RefusedCase{"OneLetter",
                     With(ByLetters(), &T::thicknessCode, "F"),

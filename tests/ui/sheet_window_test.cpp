@@ -1341,7 +1341,7 @@ class SheetWindowTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, written);
     GearTexts texts;
-    const std::array<QString, 20> keys = {Text("teeth"),
+    const std::array<QString, 21> keys = {Text("teeth"),
                                           Text("module"),
                                           Text("diametral_pitch"),
                                           Text("pressure_angle"),
@@ -1357,6 +1357,7 @@ class SheetWindowTest : public QObject {
                                           Text("lower_allowance"),
                                           Text("thickness_code"),
                                           Text("single_pitch_tolerance"),
+                                          Text("runout_tolerance"),
                                           Text("centre_distance"),
                                           Text("mating_teeth"),
                                           Text("bearing_span"),
@@ -1400,6 +1401,7 @@ class SheetWindowTest : public QObject {
     "pins": "3, 3.5",
     "pressure_angle": "20",
     "root_diameter": "",
+    "runout_tolerance": "",
     "shift": "0",
     "single_pitch_tolerance": "",
     "span_teeth": "",

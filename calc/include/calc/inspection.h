@@ -53,14 +53,16 @@ struct InspectionTexts {
   std::string accuracyCode;    // the drawing's: "7 GB/T 10095.1-2008" (ReadAccuracyCodeText)
   // The allowances from the drawing, in place of typed ones (see
   // DrawnAllowances): the letters of GB 10095-88 ("FL", else those of an
-  // old accuracy code) with the single pitch tolerance f_pt in µm; or the
-  // backlash of the pair: centre distance a, the mating gear's teeth and
-  // the bearing span L, with the face width and the accuracy code.
+  // old accuracy code) with the single pitch tolerance f_pt in µm (and the
+  // runout tolerance F_r in µm for the span); or the backlash of the pair:
+  // centre distance a, the mating gear's teeth and the bearing span L, with
+  // the face width and the accuracy code.
   std::string thicknessCode;
   std::string singlePitchTolerance;
   std::string centreDistance;
   std::string matingTeeth;  // an integer text
   std::string bearingSpan;
+  std::string runoutTolerance;
 };
 
 // The tooth thickness letters of GB 10095-88, the upper allowance's and
@@ -85,6 +87,11 @@ struct DrawnAllowances {
   double upper = 0;
   double lower = 0;
   std::optional<double> minimumBacklash;  // j_bn,min in mm, with the backlash
+  // With the letters and F_r: how much nearer each other the span's limits
+  // are than those of the thickness allowances, 0.72 F_r sin alpha_n, in the
+  // gear's unit (the span allowances E_ws = E_ss cos alpha_n - 0.72 F_r sin
+  // alpha_n, E_wi = E_si cos alpha_n + 0.72 F_r sin alpha_n).
+  double spanReduction = 0;
 };
 
 // The same inputs as numbers.
@@ -108,6 +115,7 @@ struct InspectionInput {
   std::optional<double> centreDistance;
   std::optional<std::int32_t> matingTeeth;
   std::optional<double> bearingSpan;
+  std::optional<double> runoutTolerance;  // µm
   // The lengths are inches (the gear is given by a diametral pitch): the
   // tolerances' tables are in millimetres.
   bool lengthsInInches = false;
@@ -252,6 +260,7 @@ enum class InspectionField {
   CentreDistance,
   MatingTeeth,
   BearingSpan,
+  RunoutTolerance,
 };
 
 // The command line's names: "teeth", "module", "diametral_pitch",
@@ -259,7 +268,7 @@ enum class InspectionField {
 // "tip_diameter", "root_diameter", "face_width", "span_teeth",
 // "upper_allowance", "lower_allowance", "accuracy_code", "thickness_code",
 // "single_pitch_tolerance", "centre_distance", "mating_teeth",
-// "bearing_span"; "" for Inputs.
+// "bearing_span", "runout_tolerance"; "" for Inputs.
 std::string_view InspectionFieldKey(InspectionField field);
 
 // What is wrong with the field. `Limit` is the number named in the comment.

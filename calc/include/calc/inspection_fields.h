@@ -56,7 +56,7 @@ struct InspectionFieldInfo {
   FieldQuantity quantity;
 };
 
-inline constexpr std::size_t kInspectionFieldCount = 20;
+inline constexpr std::size_t kInspectionFieldCount = 21;
 
 // In the order InspectFromTexts reads them, which is the order of
 // InspectionField after Inputs.
@@ -102,6 +102,8 @@ inline constexpr std::array<InspectionFieldInfo, kInspectionFieldCount> kInspect
      FieldSyntax::Integer, FieldNeed::Optional, FieldQuantity::Count},
     {InspectionField::BearingSpan, "bearing_span", &InspectionTexts::bearingSpan, FieldSyntax::Real,
      FieldNeed::Optional, FieldQuantity::Length},
+    {InspectionField::RunoutTolerance, "runout_tolerance", &InspectionTexts::runoutTolerance,
+     FieldSyntax::Real, FieldNeed::Optional, FieldQuantity::Micrometres},
 }};
 
 // Where `field` stands in kInspectionFields; not for Inputs.

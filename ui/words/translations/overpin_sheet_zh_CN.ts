@@ -230,6 +230,10 @@
         <source>Bearing span</source>
         <translation>轴承跨距</translation>
     </message>
+    <message>
+        <source>Runout tolerance Fr (µm)</source>
+        <translation>径向跳动公差 Fr（μm）</translation>
+    </message>
 </context>
 <context>
     <name>LotReportWords</name>
