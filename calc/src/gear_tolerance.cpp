@@ -1,11 +1,25 @@
 #include "calc/gear_tolerance.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <numbers>
 
 #include "iso1328_1995.h"
 #include "iso1328_2013.h"
 
 namespace overpin {
+
+ToleranceGear ToleranceGearOfGear(int teeth, double normalModule, double helixAngle,
+                                  std::optional<double> faceWidth, double millimetresPerUnit) {
+  ToleranceGear gear;
+  gear.referenceDiameter = std::abs(teeth) * normalModule * millimetresPerUnit /
+                           std::cos(helixAngle * std::numbers::pi / 180);
+  gear.normalModule = normalModule * millimetresPerUnit;
+  if (faceWidth) gear.faceWidth = *faceWidth * millimetresPerUnit;
+  gear.teeth = std::abs(teeth);
+  gear.helixAngle = std::fabs(helixAngle);
+  return gear;
+}
 
 std::string_view GearToleranceKey(GearTolerance tolerance) {
   switch (tolerance) {

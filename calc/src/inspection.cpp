@@ -403,26 +403,13 @@ void AddGear(const Setup& setup, InspectionResult& result) {
                                    [&] { return RoundToFourDecimals(setup.circles.rootDiameter); });
 }
 
-// The standards' tables are in millimetres and take sizes, not signs.
-// The diameter is the unrounded one, so a gear on a range's limit falls
-// in the range a handbook puts it in.
-ToleranceGear ToleranceGearOf(const InspectionInput& input) {
-  const double millimetres = input.lengthsInInches ? 25.4 : 1.0;
-  ToleranceGear gear;
-  gear.referenceDiameter = std::abs(input.teeth) * input.module * millimetres /
-                           std::cos(input.helixAngle * std::numbers::pi / 180);
-  gear.normalModule = input.module * millimetres;
-  if (input.faceWidth) gear.faceWidth = *input.faceWidth * millimetres;
-  gear.teeth = std::abs(input.teeth);
-  gear.helixAngle = std::fabs(input.helixAngle);
-  return gear;
-}
-
 void AddTolerances(const InspectionInput& input, InspectionResult& result) {
   if (!input.accuracyCode) return;
   result.accuracyCode = input.accuracyCode;
   if (const auto* code = std::get_if<AccuracyCode>(&*input.accuracyCode)) {
-    result.tolerances = TolerancesOfCode(*code, ToleranceGearOf(input));
+    result.tolerances = TolerancesOfCode(
+        *code, ToleranceGearOfGear(input.teeth, input.module, input.helixAngle, input.faceWidth,
+                                   input.lengthsInInches ? 25.4 : 1.0));
   }
 }
 

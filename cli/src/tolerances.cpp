@@ -7,6 +7,8 @@
 #include <variant>
 
 #include "calc/accuracy_code.h"
+#include "calc/calc_failure.h"
+#include "calc/diametral_pitch.h"
 #include "calc/gear_tolerance.h"
 #include "texts/tolerance_text.h"
 
@@ -20,31 +22,34 @@ constexpr double kMillimetresPerInch = 25.4;
 
 }  // namespace
 
+// A pitch so small that 1 / P is beyond the doubles is no size a table has.
+double ModuleOfPitchOption(double pitch) {
+  try {
+    return ModuleOfDiametralPitch(pitch);
+  } catch (const CalcFailure&) {
+    throw BadOptionText{"--diametral-pitch: is so small that its module 1/P is beyond the numbers"};
+  }
+}
+
 // The gear's size in millimetres: a diametral pitch's inches are converted,
 // as the standards' tables are in millimetres.
 ToleranceGear ToleranceGearOf(const CommandLine& commandLine, char32_t separator) {
   const InspectionTexts& gear = commandLine.gear;
   const std::int32_t teeth = OptionInteger("--teeth", gear.teeth);
   const bool inches = gear.module.empty() && !gear.diametralPitch.empty();
-  const double module =
-      inches ? kMillimetresPerInch / OptionReal("--diametral-pitch", gear.diametralPitch, separator)
-             : OptionReal("--module", gear.module, separator);
-  if (!(module > 0) || !std::isfinite(module)) {
-    throw BadOptionText{std::string(inches ? "--diametral-pitch" : "--module") +
-                        ": must be greater than 0"};
+  const std::string_view sizeOption = inches ? "--diametral-pitch" : "--module";
+  const double size = OptionReal(sizeOption, inches ? gear.diametralPitch : gear.module, separator);
+  if (!(size > 0) || !std::isfinite(size)) {
+    throw BadOptionText{std::string(sizeOption) + ": must be greater than 0"};
   }
   const double helix = OptionReal("--helix-angle", gear.helixAngle, separator);
   if (!(std::abs(helix) < 90)) {
     throw BadOptionText{"--helix-angle: must lie between -90 and 90 degrees"};
   }
-  ToleranceGear tolerance;
-  tolerance.teeth = teeth;
-  tolerance.helixAngle = helix;
-  tolerance.normalModule = module;
-  tolerance.referenceDiameter = std::abs(teeth) * module / std::cos(helix * std::numbers::pi / 180);
-  if (const auto face = OptionalOptionReal("--face-width", gear.faceWidth, separator)) {
-    tolerance.faceWidth = inches ? *face * kMillimetresPerInch : *face;
-  }
+  ToleranceGear tolerance =
+      ToleranceGearOfGear(teeth, inches ? ModuleOfPitchOption(size) : size, helix,
+                          OptionalOptionReal("--face-width", gear.faceWidth, separator),
+                          inches ? kMillimetresPerInch : 1.0);
   if (!commandLine.sectorPitches.empty()) {
     tolerance.sectorPitches = OptionInteger("--sector-pitches", commandLine.sectorPitches);
   }

@@ -266,5 +266,18 @@ TEST(Iso1328ClassTest, EvaluatesTheFormulasAtTheActualSizes) {
   EXPECT_EQ(GearToleranceValue(Edition::Iso1328_2013, T::Runout, 6, gear), std::nullopt);
 }
 
+// The tables take sizes in millimetres: an internal gear's teeth and a
+// left hand's helix by their size, a gear in inches (z -40, m_n 0.1 in,
+// beta -15°, b 1.25 in) at 25.4 mm each: d = 40 x 2.54 / cos 15° =
+// 105.1841 mm, m_n 2.54 mm, b 31.75 mm.
+TEST(ToleranceGearTest, ReadsSizesInMillimetres) {
+  const ToleranceGear gear = ToleranceGearOfGear(-40, 0.1, -15, 1.25, 25.4);
+  EXPECT_NEAR(gear.referenceDiameter, 105.1841, 5e-5);
+  EXPECT_DOUBLE_EQ(gear.normalModule, 2.54);
+  EXPECT_DOUBLE_EQ(gear.faceWidth.value_or(0), 31.75);
+  EXPECT_EQ(gear.teeth, 40);
+  EXPECT_EQ(gear.helixAngle, 15);
+}
+
 }  // namespace
 }  // namespace overpin

@@ -108,6 +108,13 @@ TEST(TolerancesRunTest, AnEmptyOrZeroSizeIsABadInput) {
           << run.errors;
     }
   }
+  // A pitch whose module 1/P no double holds.
+  const Finished tiny = RunWith({"--tolerances", "--accuracy", "7 GB/T 10095.1-2008", "--teeth",
+                                 "24", "--diametral-pitch", "1e-310", "--helix-angle", "0"});
+  EXPECT_EQ(tiny.status, 2);
+  EXPECT_EQ(tiny.errors,
+            "overpin-cli: --diametral-pitch: is so small that its module 1/P is beyond the "
+            "numbers\n");
 }
 
 // d = 4000 · 3 = 12000 mm lies beyond the tables' 10000: nothing is

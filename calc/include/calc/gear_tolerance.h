@@ -120,6 +120,15 @@ struct ToleranceGear {
   std::optional<double> helixAngle;    // β, degrees: the 2013 scope
 };
 
+// The sizes a gear's tolerances are read at, in millimetres, from the
+// gear's own: teeth (negative for an internal gear), normal module, helix
+// angle in degrees and face width, its lengths `millimetresPerUnit` mm each
+// (25.4 for a gear given in inches). The tables take sizes, not signs; the
+// diameter is the unrounded |z| m_n / cos beta, so a gear on a range's limit
+// falls in the range a handbook puts it in.
+ToleranceGear ToleranceGearOfGear(int teeth, double normalModule, double helixAngle,
+                                  std::optional<double> faceWidth, double millimetresPerUnit = 1);
+
 // What lies outside the edition's scope, with the range it must lie in.
 enum class ToleranceProblem {
   Grade,          // the grade or class
