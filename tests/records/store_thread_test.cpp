@@ -185,8 +185,10 @@ TEST_F(PostgresqlControlTest, AStoppedServerIsGivenUpOnAndNothingGivenUpIsStored
   Server("CONT");
   // Recording resumes once the given-up call has ended; it was rolled
   // back, so P2 was never stored and no number is missing.
+  // A loaded machine may take long to end the given-up call: the wait is
+  // bounded generously, as what this checks is the numbering, not the time.
   std::int64_t number = 0;
-  for (int attempt = 0; attempt < 100 && number == 0; ++attempt) {
+  for (int attempt = 0; attempt < 600 && number == 0; ++attempt) {
     try {
       number = thread.Add(Reading("P4"));
     } catch (const RecordsFailure&) {
