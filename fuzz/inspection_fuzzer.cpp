@@ -8,7 +8,9 @@
 //   separator   spelled as one UTF-8 character; anything else means "."
 //   teeth, module, diametral pitch, helix angle, pressure angle, shift,
 //   pin diameter, pins, tip diameter, root diameter, face width,
-//   span teeth, upper allowance, lower allowance
+//   span teeth, upper allowance, lower allowance, accuracy code,
+//   thickness code, single pitch tolerance, centre distance, mating teeth,
+//   bearing span, runout tolerance (kInspectionFields's order)
 // Missing lines are empty texts; anything after them is unused.
 
 #include <algorithm>
