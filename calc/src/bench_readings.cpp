@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "calc/tooth_readings.h"
+#include "inspection_input_from_texts.h"
 
 namespace overpin {
 namespace {
@@ -65,6 +66,11 @@ BenchJudgement JudgeBenchReadings(const InspectionInput& gear, const BenchReadin
         judge(*readings.radialCompositeTooth, GearTolerance::RadialCompositeTooth);
   }
   return judgement;
+}
+
+BenchJudgement JudgeBenchReadings(const InspectionTexts& gear, char32_t decimalSeparator,
+                                  const BenchReadings& readings) {
+  return JudgeBenchReadings(InspectionInputFromTexts(gear, decimalSeparator), readings);
 }
 
 }  // namespace overpin

@@ -56,6 +56,11 @@ constexpr RefusalRule kSheetColumns = {{Run::RecordedSheet},
                                        {"", "the sheet's columns give it for each row"}};
 constexpr RefusalRule kInputOfInspect = {kEveryRun, {"", "it is an input of --inspect"}};
 constexpr RefusalRule kInputOfSheet = {kSheets, {"", "the sheet gives the inspection's inputs"}};
+// The bench's readings other than the thickness are printed, not yet kept.
+constexpr RefusalRule kNotRecordedYet = {
+    {Run::RecordedInspection, Run::RecordedSheet},
+    {"", "the records do not keep runout, pitch or radial composite readings yet"}};
+constexpr RefusalRule kReadWithInspect = {kEveryRun, {"", "it is a reading of --inspect"}};
 constexpr RefusalRule kPartOnReport = {
     kEveryRun, {"a run without --report", "it names the part on the report"}};
 
@@ -321,13 +326,52 @@ constexpr auto kOtherOptions = std::to_array<OptionRow>({
              "--accuracy. Printed first, to whole micrometres, as upper_allowance and "
              "lower_allowance with minimum_backlash, and judged with as if typed. A sheet gives "
              "the same as the columns centre_distance, mating_teeth and bearing_span."},
+    {.name = "--runout-readings",
+     .placeholder = "LIST",
+     .apply = SetText<&CommandLine::runoutReadings>,
+     .goesWith = {Run::Inspection},
+     .refusals = {kNotRecordedYet, kReadWithInspect},
+     .section = HelpSection::Tolerances,
+     .help = "with --inspect: the dial's reading over a ball in each tooth space, in the module's "
+             "length unit, the first space first, e.g. 0.012,0.018,0.015 (\";\" between them "
+             "where the decimal separator is \",\"), one per tooth. Prints runout_deviation "
+             "(F_r = max - min), runout_tolerance and runout_verdict against the --accuracy "
+             "grade, and the eccentricity of the first harmonic; part_verdict over all read."},
+    {.name = "--pitch-readings",
+     .placeholder = "LIST",
+     .apply = SetText<&CommandLine::pitchReadings>,
+     .goesWith = {Run::Inspection},
+     .refusals = {kNotRecordedYet, kReadWithInspect},
+     .section = HelpSection::Tolerances,
+     .help = "with --inspect: each pitch read against one by a comparator, in the module's "
+             "length unit, one per tooth (ISO/TR 10064-1). Prints single_pitch_deviation, "
+             "cumulative_pitch_deviation, sector_pitch_deviation over sector_pitches k (default "
+             "z/8, at least 2), each with its tolerance and verdict, adjacent_pitch_difference "
+             "and pitch_deviations."},
+    {.name = "--radial-composite-total",
+     .placeholder = "V",
+     .apply = SetText<&CommandLine::radialCompositeTotal>,
+     .goesWith = {Run::Inspection},
+     .refusals = {kNotRecordedYet, kReadWithInspect},
+     .section = HelpSection::Tolerances,
+     .help = "with --inspect: F_i'' as read from a double-flank tester's chart, judged against "
+             "its tolerance"},
+    {.name = "--radial-composite-tooth",
+     .placeholder = "V",
+     .apply = SetText<&CommandLine::radialCompositeTooth>,
+     .goesWith = {Run::Inspection},
+     .refusals = {kNotRecordedYet, kReadWithInspect},
+     .section = HelpSection::Tolerances,
+     .help = "with --inspect: f_i'' as read from the chart, judged against its tolerance"},
     {.name = "--sector-pitches",
      .placeholder = "K",
      .apply = SetText<&CommandLine::sectorPitches>,
-     .goesWith = {Run::Tolerances},
-     .refusals = {RefusalRule{kEveryRun, {"this mode", "it is an input of --tolerances"}}},
+     .goesWith = Runs{Run::Tolerances, Run::Inspection},
+     .refusals = {RefusalRule{
+         kEveryRun, {"this mode", "it is an input of --tolerances and --pitch-readings"}}},
      .section = HelpSection::Tolerances,
-     .help = "the number of pitches k the sector pitch tolerance is over (2 or more)"},
+     .help = "the number of pitches k the sector pitch tolerance and deviation are over (2 or "
+             "more)"},
     {.name = "--contact-ratio",
      .placeholder = "E",
      .apply = SetText<&CommandLine::contactRatio>,

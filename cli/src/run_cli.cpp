@@ -14,6 +14,7 @@
 #include "calc/inspection.h"
 #include "calc/number_text.h"
 #include "cli/batch.h"
+#include "cli/bench_run.h"
 #include "cli/command_line.h"
 #include "cli/drawn_allowances.h"
 #include "cli/help_text.h"
@@ -119,8 +120,10 @@ int RunInspectionOf(const CommandLine& commandLine, char32_t separator,
     const InspectionWithReading inspected =
         InspectWithReading(commandLine.gear, commandLine.reading, separator);
     const InspectionResult& result = inspected.inspection;
+    const std::string bench = BenchReadingsLines(commandLine, result, separator);
     output << DrawnAllowanceLines(result, separator) << inspected.report;
     const int tolerances = PrintInspectedTolerances(result, separator, output);
+    output << bench;
     const int status =
         !result.unavailable.empty() ? FailureStatus(result.unavailable.front().cause) : tolerances;
     if (commandLine.records.store) {

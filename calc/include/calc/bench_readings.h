@@ -52,4 +52,8 @@ struct BenchJudgement {
 // reading per tooth, and InspectionFailure where the gear is none.
 BenchJudgement JudgeBenchReadings(const InspectionInput& gear, const BenchReadings& readings);
 
+// The same of a gear as typed (InspectFromTexts's texts and separator).
+BenchJudgement JudgeBenchReadings(const InspectionTexts& gear, char32_t decimalSeparator,
+                                  const BenchReadings& readings);
+
 }  // namespace overpin

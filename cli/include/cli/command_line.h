@@ -70,6 +70,14 @@ struct CommandLine {
   std::optional<MeasuredReading> reading;
   RecordOptions records;
 
+  // With --inspect: what the bench reads of the part besides its
+  // thickness, as typed: runout and pitch one reading per tooth, the
+  // radial composite deviations (--sector-pitches gives k of F_pk).
+  std::string runoutReadings;
+  std::string pitchReadings;
+  std::string radialCompositeTotal;
+  std::string radialCompositeTooth;
+
   // With --tolerances: the pitches k of the sector pitch and the total
   // contact ratio ε_γ, as typed.
   std::string sectorPitches;
