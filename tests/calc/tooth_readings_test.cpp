@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
 #include <numbers>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -93,6 +97,47 @@ TEST(PitchEvaluationTest, EvaluatesTheComparativeReadings) {
   EXPECT_EQ(evaluation.sectorPitchDeviation, 5);
   EXPECT_EQ(evaluation.adjacentPitchDifference, 8);
   EXPECT_EQ(EvaluatePitch(readings, 12, 3).sectorPitchDeviation, 4);
+}
+
+// Random readings against a second way of working them out: the running
+// sums from the total of the readings taken so far, the sectors from
+// differences of those sums over the list written twice, the eccentricity
+// from one complex sum.
+TEST(ToothReadingsTest, AgreesWithAnotherWayOfWorkingThemOut) {
+  std::mt19937 random(20261218);
+  std::uniform_real_distribution<double> reading(-0.02, 0.02);
+  std::uniform_int_distribution<int> teethOf(3, 150);
+  for (int gear = 0; gear < 200; ++gear) {
+    const std::size_t teeth = static_cast<std::size_t>(teethOf(random));
+    std::vector<double> readings(teeth);
+    for (double& value : readings) value = reading(random);
+    const double mean =
+        std::accumulate(readings.begin(), readings.end(), 0.0) / static_cast<double>(teeth);
+    std::vector<double> sums = {0};  // of the deviations, over the list written twice
+    for (std::size_t at = 0; at < 2 * teeth; ++at) {
+      sums.push_back(sums.back() + readings[at % teeth] - mean);
+    }
+    const auto first = sums.begin() + 1;
+    const auto last = sums.begin() + static_cast<std::ptrdiff_t>(teeth) + 1;
+    const double cumulative =
+        *std::max_element(first, last) - std::min(0.0, *std::min_element(first, last));
+    const std::size_t k = DefaultSectorPitches(teeth);
+    double sector = 0;
+    for (std::size_t at = 0; at < teeth; ++at)
+      sector = std::max(sector, std::fabs(sums[at + k] - sums[at]));
+    std::complex<double> harmonic = 0;
+    for (std::size_t at = 0; at < teeth; ++at) {
+      harmonic +=
+          readings[at] * std::polar(1.0, 2 * std::numbers::pi * static_cast<double>(at + 1) /
+                                             static_cast<double>(teeth));
+    }
+    const PitchEvaluation pitch = EvaluatePitch(readings, teeth);
+    EXPECT_NEAR(pitch.cumulativePitchDeviation, cumulative, 1e-12) << teeth;
+    EXPECT_NEAR(pitch.sectorPitchDeviation, sector, 1e-12) << teeth;
+    EXPECT_NEAR(EvaluateRunout(readings, teeth).eccentricity,
+                2 * std::abs(harmonic) / static_cast<double>(teeth), 1e-12)
+        << teeth;
+  }
 }
 
 TEST(PitchEvaluationTest, TakesAnEighthOfTheGearForTheSector) {
