@@ -32,10 +32,13 @@ double Millimetres(const InspectionInput& input, double length) {
   return input.lengthsInInches ? length * kMillimetresPerInch : length;
 }
 
+double InGearUnit(const InspectionInput& input, double millimetres) {
+  return input.lengthsInInches ? millimetres / kMillimetresPerInch : millimetres;
+}
+
 // As if typed: in the gear's unit, to four decimals.
 double AsTyped(const InspectionInput& input, double millimetres) {
-  return RoundToFourDecimals(input.lengthsInInches ? millimetres / kMillimetresPerInch
-                                                   : millimetres);
+  return RoundToFourDecimals(InGearUnit(input, millimetres));
 }
 
 std::optional<ThicknessLetters> LettersOf(const InspectionInput& input) {
@@ -44,10 +47,6 @@ std::optional<ThicknessLetters> LettersOf(const InspectionInput& input) {
   const auto* old = std::get_if<OldAccuracyCode>(&*input.accuracyCode);
   if (!old) return std::nullopt;
   return ThicknessLetters{old->upperLetter, old->lowerLetter};
-}
-
-double InGearUnit(const InspectionInput& input, double millimetres) {
-  return input.lengthsInInches ? millimetres / kMillimetresPerInch : millimetres;
 }
 
 double CosPressure(const InspectionInput& input) {

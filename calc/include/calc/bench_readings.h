@@ -52,7 +52,9 @@ struct BenchJudgement {
 // reading per tooth, and InspectionFailure where the gear is none.
 BenchJudgement JudgeBenchReadings(const InspectionInput& gear, const BenchReadings& readings);
 
-// The same of a gear as typed (InspectFromTexts's texts and separator).
+// The same of a gear as typed (InspectFromTexts's texts and separator),
+// one the inspection has accepted. Throws InspectionFailure where a text
+// is no number.
 BenchJudgement JudgeBenchReadings(const InspectionTexts& gear, char32_t decimalSeparator,
                                   const BenchReadings& readings);
 
