@@ -3,13 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "calc/diametral_pitch.h"
 #include "calc/tooth_readings.h"
 #include "inspection_input_from_texts.h"
 
 namespace overpin {
 namespace {
-
-constexpr double kMillimetresPerInch = 25.4;
 
 struct Judge {
   const InspectionInput& gear;

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "calc/backlash_allowances.h"
+#include "calc/diametral_pitch.h"
 #include "calc/letter_allowances.h"
 #include "calc/standard_tolerance.h"
 #include "four_decimal_rounding.h"
@@ -15,8 +16,6 @@ namespace {
 
 using Field = InspectionField;
 using Problem = InspectionProblem;
-
-constexpr double kMillimetresPerInch = 25.4;
 
 [[noreturn]] void Reject(Field field, Problem problem, std::optional<double> limit = {}) {
   throw InspectionFailure(field, problem, limit);

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "ball_placement.h"
+#include "calc/diametral_pitch.h"
 #include "calc/domain_failure.h"
 #include "calc/ideal_pin.h"
 #include "calc/over_pin.h"
@@ -409,7 +410,7 @@ void AddTolerances(const InspectionInput& input, InspectionResult& result) {
   if (const auto* code = std::get_if<AccuracyCode>(&*input.accuracyCode)) {
     result.tolerances = TolerancesOfCode(
         *code, ToleranceGearOfGear(input.teeth, input.module, input.helixAngle, input.faceWidth,
-                                   input.lengthsInInches ? 25.4 : 1.0));
+                                   input.lengthsInInches ? kMillimetresPerInch : 1.0));
   }
 }
 

@@ -18,8 +18,6 @@ namespace {
 constexpr int kSuccess = 0;
 constexpr int kOutsideTheScope = 1;
 constexpr int kBadInput = 2;
-constexpr double kMillimetresPerInch = 25.4;
-
 }  // namespace
 
 // A pitch so small that 1 / P is beyond the doubles is no size a table has.

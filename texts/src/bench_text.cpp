@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "calc/diametral_pitch.h"
 #include "calc/inspection.h"
 #include "calc/result_precision.h"
 #include "calc/utf8.h"
@@ -9,8 +10,6 @@
 
 namespace overpin::texts {
 namespace {
-
-constexpr double kMillimetresPerInch = 25.4;
 
 std::string NoToleranceText(const JudgedDeviation& judged, char32_t separator) {
   switch (judged.noTolerance.value_or(NoToleranceBecause::NoAccuracyCode)) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/calc_failure.h"
+#include "calc/diametral_pitch.h"
 #include "calc/inspection.h"
 #include "calc/inspection_fields.h"
 #include "calc/number_text.h"
@@ -14,8 +15,6 @@
 
 namespace overpin {
 namespace {
-
-constexpr double kMillimetresPerInch = 25.4;
 
 std::optional<double> NumberOf(const QString& text, char32_t decimalSeparator) {
   try {

@@ -10,6 +10,11 @@ namespace overpin {
 // inches. The one conversion the inspection, the command line and the sheets
 // share.
 
+// An inch in millimetres: the lengths of a gear given by its diametral
+// pitch are inches, the standards' tables and a drawing's tolerances are
+// millimetres and micrometres.
+inline constexpr double kMillimetresPerInch = 25.4;
+
 // 1 / P. EZeroDivide for 0 and EOverflow for a pitch so small that its
 // module is beyond the doubles, as the calculator's arithmetic fails.
 double ModuleOfDiametralPitch(double pitch);
