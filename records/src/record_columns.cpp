@@ -1,6 +1,7 @@
 #include "record_columns.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -28,6 +29,29 @@ void SetOptionalReal(Record& record, const QVariant& value) {
   record.*field = value.isNull() ? std::nullopt : std::optional<double>(value.toDouble());
 }
 
+template <std::optional<Verdict> Record::*field>
+QVariant GetOptionalVerdict(const Record& record) {
+  const std::optional<Verdict>& verdict = record.*field;
+  return verdict ? QVariant(QString::fromLatin1(VerdictKey(*verdict)))
+                 : QVariant(QMetaType::fromType<QString>());
+}
+
+template <std::optional<Verdict> Record::*field>
+void SetOptionalVerdict(Record& record, const QVariant& value) {
+  record.*field = value.isNull() ? std::nullopt : VerdictOfKey(value.toString().toStdString());
+}
+
+template <std::optional<std::int64_t> Record::*field>
+QVariant GetOptionalInteger(const Record& record) {
+  const std::optional<std::int64_t>& value = record.*field;
+  return value ? QVariant(qint64{*value}) : QVariant(QMetaType::fromType<qint64>());
+}
+
+template <std::optional<std::int64_t> Record::*field>
+void SetOptionalInteger(Record& record, const QVariant& value) {
+  record.*field = value.isNull() ? std::nullopt : std::optional<std::int64_t>(value.toLongLong());
+}
+
 QVariant GetReplaces(const Record& record) {
   return record.replaces ? QVariant(qint64{*record.replaces})
                          : QVariant(QMetaType::fromType<qint64>());
@@ -52,16 +76,23 @@ void SetReadingValue(Record& record, const QVariant& value) {
   record.readingValue = value.toDouble();
 }
 
-QVariant GetVerdict(const Record& record) {
-  return record.verdict ? QVariant(QString::fromLatin1(VerdictKey(*record.verdict)))
-                        : QVariant(QMetaType::fromType<QString>());
-}
-
-void SetVerdict(Record& record, const QVariant& value) {
-  record.verdict = value.isNull() ? std::nullopt : VerdictOfKey(value.toString().toStdString());
-}
-
 using T = ColumnType;
+
+// The columns of the bench's readings, added by schema version 4.
+template <std::string Record::*field>
+constexpr RecordColumn Text(std::string_view name) {
+  return {name, T::kText, GetText<field>, SetText<field>, 4};
+}
+
+template <std::optional<double> Record::*field>
+constexpr RecordColumn Real(std::string_view name) {
+  return {name, T::kOptionalReal, GetOptionalReal<field>, SetOptionalReal<field>, 4};
+}
+
+template <std::optional<Verdict> Record::*field>
+constexpr RecordColumn Judged(std::string_view name) {
+  return {name, T::kVerdict, GetOptionalVerdict<field>, SetOptionalVerdict<field>, 4};
+}
 
 constexpr std::array kColumns = {
     RecordColumn{"replaces", T::kReplacedNumber, GetReplaces, SetReplaces},
@@ -85,7 +116,8 @@ constexpr std::array kColumns = {
                  SetOptionalReal<&Record::actualAllowance>},
     RecordColumn{"actual_shift", T::kOptionalReal, GetOptionalReal<&Record::actualShift>,
                  SetOptionalReal<&Record::actualShift>},
-    RecordColumn{"verdict", T::kVerdict, GetVerdict, SetVerdict},
+    RecordColumn{"verdict", T::kVerdict, GetOptionalVerdict<&Record::verdict>,
+                 SetOptionalVerdict<&Record::verdict>},
     RecordColumn{"infeed_correction", T::kOptionalReal, GetOptionalReal<&Record::infeedCorrection>,
                  SetOptionalReal<&Record::infeedCorrection>},
     RecordColumn{"equivalent_measurement", T::kOptionalReal,
@@ -100,10 +132,37 @@ constexpr std::array kColumns = {
     RecordColumn{"station", T::kText, GetText<&Record::station>, SetText<&Record::station>},
     RecordColumn{"program_version", T::kText, GetText<&Record::programVersion>,
                  SetText<&Record::programVersion>},
+    // Version 4: what the bench reads besides the thickness.
+    Text<&Record::runoutReadings>("runout_readings"),
+    Real<&Record::runoutDeviation>("runout_deviation"),
+    Judged<&Record::runoutVerdict>("runout_verdict"),
+    Real<&Record::eccentricity>("eccentricity"),
+    Text<&Record::pitchReadings>("pitch_readings"),
+    RecordColumn{"sector_pitches", T::kOptionalInteger, GetOptionalInteger<&Record::sectorPitches>,
+                 SetOptionalInteger<&Record::sectorPitches>, 4},
+    Real<&Record::singlePitchDeviation>("single_pitch_deviation"),
+    Judged<&Record::singlePitchVerdict>("single_pitch_verdict"),
+    Real<&Record::cumulativePitchDeviation>("cumulative_pitch_deviation"),
+    Judged<&Record::cumulativePitchVerdict>("cumulative_pitch_verdict"),
+    Real<&Record::sectorPitchDeviation>("sector_pitch_deviation"),
+    Judged<&Record::sectorPitchVerdict>("sector_pitch_verdict"),
+    Real<&Record::adjacentPitchDifference>("adjacent_pitch_difference"),
+    Real<&Record::radialCompositeTotalDeviation>("radial_composite_total_deviation"),
+    Judged<&Record::radialCompositeTotalVerdict>("radial_composite_total_verdict"),
+    Real<&Record::radialCompositeToothDeviation>("radial_composite_tooth_deviation"),
+    Judged<&Record::radialCompositeToothVerdict>("radial_composite_tooth_verdict"),
+    Judged<&Record::benchVerdict>("part_verdict"),
 };
 
 }  // namespace
 
 std::span<const RecordColumn> RecordColumns() { return kColumns; }
+
+std::span<const RecordColumn> RecordColumnsOf(int version) {
+  const auto newer =
+      std::find_if(kColumns.begin(), kColumns.end(),
+                   [version](const RecordColumn& column) { return column.since > version; });
+  return {kColumns.begin(), newer};
+}
 
 }  // namespace overpin::records

@@ -28,15 +28,12 @@ struct Stamp {
   std::string station;
 };
 
-const QString& ColumnList() {
-  static const QString list = [] {
-    QStringList names;
-    for (const RecordColumn& column : RecordColumns()) {
-      names << QString::fromLatin1(column.name);
-    }
-    return names.join(QStringLiteral(", "));
-  }();
-  return list;
+QString ColumnList(std::span<const RecordColumn> columns, const QString& prefix = {}) {
+  QStringList names;
+  for (const RecordColumn& column : columns) {
+    names << prefix + QString::fromLatin1(column.name);
+  }
+  return names.join(QStringLiteral(", "));
 }
 
 const QString& InsertStatement() {
@@ -51,7 +48,7 @@ const QString& InsertStatement() {
     return QStringLiteral(
                "INSERT INTO overpin_records (number, %1) VALUES ((SELECT COALESCE(MAX(number), 0) "
                "+ 1 FROM overpin_records), %2) RETURNING number")
-        .arg(ColumnList(), placeholders.join(QStringLiteral(", ")));
+        .arg(ColumnList(RecordColumns()), placeholders.join(QStringLiteral(", ")));
   }();
   return statement;
 }
@@ -187,19 +184,18 @@ const QString kNotReplaced = QStringLiteral(
     "NOT EXISTS (SELECT 1 FROM overpin_records c WHERE c.replaces = r.number AND c.replaces IS "
     "NOT NULL)");
 
-QString SelectedColumns(Listing listing) {
+// `columns`: those the database has.
+QString SelectedColumns(Listing listing, std::span<const RecordColumn> columns) {
   if (listing == Listing::kThicknesses) {
     return QStringLiteral("r.taken_at, r.number, r.actual_tooth_thickness, r.verdict");
   }
-  QString columns = ColumnList();
-  columns.replace(QStringLiteral(", "), QStringLiteral(", r."));
-  return QStringLiteral("r.number, r.%1, %2")
-      .arg(columns,
+  return QStringLiteral("r.number, %1, %2")
+      .arg(ColumnList(columns, QStringLiteral("r.")),
            listing == Listing::kHistory ? QStringLiteral("c.number") : QStringLiteral("NULL"));
 }
 
 Selection Select(const RecordFilter& filter, RecordOrder order, Listing listing,
-                 const std::string& databaseName) {
+                 std::span<const RecordColumn> columns, const std::string& databaseName) {
   QStringList conditions{QStringLiteral("1 = 1")};
   QVariantList values;
   // A part has a few records, a gear thousands. With a part given, the gear
@@ -247,16 +243,17 @@ Selection Select(const RecordFilter& filter, RecordOrder order, Listing listing,
                                       "r.number")
                                 : QString();
   return {QStringLiteral("SELECT %1 FROM overpin_records r%2 WHERE %3%4")
-              .arg(SelectedColumns(listing), replacing, conditions.join(QStringLiteral(" AND ")),
-                   ordering),
+              .arg(SelectedColumns(listing, columns), replacing,
+                   conditions.join(QStringLiteral(" AND ")), ordering),
           values};
 }
 
 // Runs the listing and hands each row to `read`, in the order asked for.
 template <typename Row, typename ReadRow>
 std::vector<Row> Read(const StoreConnection& connection, const RecordFilter& filter,
-                      RecordOrder order, Listing listing, const ReadRow& read) {
-  const Selection selection = Select(filter, order, listing, connection.DisplayName());
+                      RecordOrder order, Listing listing, std::span<const RecordColumn> columns,
+                      const ReadRow& read) {
+  const Selection selection = Select(filter, order, listing, columns, connection.DisplayName());
   QSqlQuery query =
       connection.Run(selection.sql, selection.values, RecordsFailureKind::kReadFailed);
   std::vector<Row> rows;
@@ -272,11 +269,12 @@ std::vector<Row> Read(const StoreConnection& connection, const RecordFilter& fil
   return rows;
 }
 
+// `columns`: those the database has; a record of an older schema lacks the rest.
 std::vector<Record> List(const StoreConnection& connection, const RecordFilter& filter,
-                         RecordOrder order, Listing listing) {
-  const auto columns = RecordColumns();
+                         RecordOrder order, Listing listing,
+                         std::span<const RecordColumn> columns) {
   const int replacedByField = static_cast<int>(columns.size()) + 1;
-  return Read<Record>(connection, filter, order, listing, [&](const QSqlQuery& query) {
+  return Read<Record>(connection, filter, order, listing, columns, [&](const QSqlQuery& query) {
     Record record;
     record.number = query.value(0).toLongLong();
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -294,12 +292,12 @@ std::vector<Record> List(const StoreConnection& connection, const RecordFilter& 
 
 RecordStore RecordStore::Open(std::string_view location) {
   auto connection = std::make_unique<StoreConnection>(ParseStoreLocation(location));
-  PrepareSchema(*connection);
-  return RecordStore(std::move(connection));
+  const int version = PrepareSchema(*connection);
+  return RecordStore(std::move(connection), version);
 }
 
-RecordStore::RecordStore(std::unique_ptr<StoreConnection> connection)
-    : connection_(std::move(connection)) {}
+RecordStore::RecordStore(std::unique_ptr<StoreConnection> connection, int schemaVersion)
+    : connection_(std::move(connection)), schemaVersion_(schemaVersion) {}
 RecordStore::RecordStore(RecordStore&&) noexcept = default;
 RecordStore& RecordStore::operator=(RecordStore&&) noexcept = default;
 RecordStore::~RecordStore() = default;
@@ -340,11 +338,11 @@ std::vector<std::int64_t> RecordStore::AddGroup(const std::vector<Record>& recor
 }
 
 std::vector<Record> RecordStore::Current(const RecordFilter& filter, RecordOrder order) const {
-  return List(*connection_, filter, order, Listing::kCurrent);
+  return List(*connection_, filter, order, Listing::kCurrent, RecordColumnsOf(schemaVersion_));
 }
 
 std::vector<Record> RecordStore::History(const RecordFilter& filter, RecordOrder order) const {
-  return List(*connection_, filter, order, Listing::kHistory);
+  return List(*connection_, filter, order, Listing::kHistory, RecordColumnsOf(schemaVersion_));
 }
 
 std::vector<JudgedThickness> RecordStore::CurrentThicknesses(const RecordFilter& filter) const {
@@ -354,7 +352,7 @@ std::vector<JudgedThickness> RecordStore::CurrentThicknesses(const RecordFilter&
     JudgedThickness judged;
   };
   std::vector<Row> rows =
-      Read<Row>(*connection_, filter, RecordOrder::kTimeOrder, Listing::kThicknesses,
+      Read<Row>(*connection_, filter, RecordOrder::kTimeOrder, Listing::kThicknesses, {},
                 [](const QSqlQuery& query) {
                   const QVariant verdict = query.value(3);
                   return Row{query.value(0).toString(), query.value(1).toLongLong(),

@@ -46,7 +46,9 @@ QString Declaration(const RecordColumn& column, Backend backend) {
     case ColumnType::kPartId:
       return QStringLiteral("TEXT NOT NULL CHECK (trim(%1) <> '')").arg(name);
     case ColumnType::kText:
-      return QStringLiteral("TEXT NOT NULL");
+      // The default gives the records an older version kept an empty text
+      // in a column added since.
+      return QStringLiteral("TEXT NOT NULL DEFAULT ''");
     case ColumnType::kMethod:
       return QStringLiteral("TEXT NOT NULL CHECK (%1 IN (%2))").arg(name, MethodKeys());
     case ColumnType::kReal:
@@ -55,6 +57,8 @@ QString Declaration(const RecordColumn& column, Backend backend) {
       return real;
     case ColumnType::kVerdict:
       return QStringLiteral("TEXT CHECK (%1 IN (%2))").arg(name, VerdictKeys());
+    case ColumnType::kOptionalInteger:
+      return integer;
   }
   return {};
 }
@@ -66,7 +70,7 @@ QString CreateRecordsTable(Backend backend) {
   columns << (backend == Backend::kSqlite
                   ? QStringLiteral("number INTEGER PRIMARY KEY")
                   : QStringLiteral("number BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY"));
-  for (const RecordColumn& column : RecordColumns()) {
+  for (const RecordColumn& column : RecordColumnsOf(1)) {
     columns << QString::fromLatin1(column.name) + u' ' + Declaration(column, backend);
   }
   return QStringLiteral("CREATE TABLE overpin_records (%1)")
@@ -149,6 +153,19 @@ void CreateVersion3(const StoreConnection& connection) {
   }
 }
 
+// Version 4 keeps what the bench reads of a part besides its thickness:
+// runout and pitch tooth by tooth, the radial composite deviations and how
+// each was judged. The records before it simply lack them.
+void CreateVersion4(const StoreConnection& connection) {
+  for (const RecordColumn& column : RecordColumns()) {
+    if (column.since != 4) continue;
+    connection.Run(
+        QStringLiteral("ALTER TABLE overpin_records ADD COLUMN %1 %2")
+            .arg(QString::fromLatin1(column.name), Declaration(column, connection.Backend())),
+        {}, RecordsFailureKind::kWriteFailed);
+  }
+}
+
 int ReadSqliteVersion(const StoreConnection& connection) {
   QSqlQuery query =
       connection.Run(QStringLiteral("PRAGMA user_version"), {}, RecordsFailureKind::kCannotOpen);
@@ -223,6 +240,9 @@ void Migrate(const StoreConnection& connection) {
       if (version < 3) {
         CreateVersion3(connection);
       }
+      if (version < 4) {
+        CreateVersion4(connection);
+      }
       WriteVersion(connection);
     }
     connection.Commit();
@@ -234,17 +254,17 @@ void Migrate(const StoreConnection& connection) {
 
 }  // namespace
 
-// A database this program may read but not write keeps the schema it has:
-// every version so far reads alike, and recording is refused by the
-// database when it is tried.
-void PrepareSchema(const StoreConnection& connection) {
+// A database this program may read but not write keeps the schema it has
+// and is read in it, and recording is refused by the database when it is
+// tried.
+int PrepareSchema(const StoreConnection& connection) {
   const int version = ReadVersion(connection);
   RefuseNewer(connection, version);
   if (connection.ReadOnly()) {
     if (version == 0) {
       throw RecordsFailure(RecordsFailureKind::kReadOnly, connection.DisplayName());
     }
-    return;
+    return version;
   }
   if (connection.Backend() == Backend::kSqlite) {
     QSqlDatabase database = connection.Database();
@@ -255,8 +275,10 @@ void PrepareSchema(const StoreConnection& connection) {
       Migrate(connection);
     } catch (const RecordsFailure& failure) {
       if (failure.Kind() != RecordsFailureKind::kReadOnly || version == 0) throw;
+      return version;
     }
   }
+  return kSchemaVersion;
 }
 
 }  // namespace overpin::records

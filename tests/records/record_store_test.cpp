@@ -59,6 +59,22 @@ TEST_P(RecordStoreTest, KeepsEveryFieldAsGiven) {
   record.equivalentMeasurement = 44.8123;
   record.equivalentSpan = 15.2;
   // equivalentChordalThickness left absent: it must come back absent.
+  record.runoutReadings = "0,012; 0,018; 0,009";
+  record.runoutDeviation = 0.009;
+  record.runoutVerdict = Verdict::Accept;
+  record.eccentricity = 0.1 + 0.2;
+  record.pitchReadings = "1; -2; 1";
+  record.sectorPitches = 2;
+  record.singlePitchDeviation = -0.002;
+  record.singlePitchVerdict = Verdict::Reject;
+  record.cumulativePitchDeviation = 0.003;
+  // cumulativePitchVerdict absent: not judged.
+  record.sectorPitchDeviation = 0.001;
+  record.sectorPitchVerdict = Verdict::Accept;
+  record.adjacentPitchDifference = 0.003;
+  record.radialCompositeToothDeviation = 0.011;
+  record.radialCompositeToothVerdict = Verdict::Accept;
+  record.benchVerdict = Verdict::Reject;
   record.takenAt = "given by the caller, replaced";
   record.replacedBy = 99;
 
@@ -340,12 +356,23 @@ TEST_P(RecordStoreTest, ReadsTheThicknessesOfTheCurrentJudgedRecords) {
 // left it: version 1's gear index, none of version 3's.
 std::vector<QString> OlderSchema(TestBackend backend, int version) {
   std::vector<QString> statements;
-  for (const char* index : {"by_gear", "by_part", "by_lot", "by_time"}) {
-    statements.push_back(QStringLiteral("DROP INDEX overpin_records_%1").arg(index));
+  if (version < 3) {
+    for (const char* index : {"by_gear", "by_part", "by_lot", "by_time"}) {
+      statements.push_back(QStringLiteral("DROP INDEX overpin_records_%1").arg(index));
+    }
+    statements.push_back(
+        QStringLiteral("CREATE INDEX overpin_records_by_gear ON overpin_records (gear_name, "
+                       "taken_at)"));
   }
-  statements.push_back(
-      QStringLiteral("CREATE INDEX overpin_records_by_gear ON overpin_records (gear_name, "
-                     "taken_at)"));
+  for (const char* column :
+       {"runout_readings", "runout_deviation", "runout_verdict", "eccentricity", "pitch_readings",
+        "sector_pitches", "single_pitch_deviation", "single_pitch_verdict",
+        "cumulative_pitch_deviation", "cumulative_pitch_verdict", "sector_pitch_deviation",
+        "sector_pitch_verdict", "adjacent_pitch_difference", "radial_composite_total_deviation",
+        "radial_composite_total_verdict", "radial_composite_tooth_deviation",
+        "radial_composite_tooth_verdict", "part_verdict"}) {
+    statements.push_back(QStringLiteral("ALTER TABLE overpin_records DROP COLUMN %1").arg(column));
+  }
   statements.push_back(backend == TestBackend::kSqlite
                            ? QStringLiteral("PRAGMA user_version = %1").arg(version)
                            : QStringLiteral("UPDATE overpin_schema SET version = %1").arg(version));
@@ -370,11 +397,12 @@ QString IndexQuery(TestBackend backend) {
 }
 
 // Seen: listing one part of a million records read all of them. A
-// database of an older program gains the indexes its listings look up.
+// database of an older program gains the indexes its listings look up, and
+// the columns of the bench's readings.
 TEST_P(RecordStoreTest, AnOlderDatabaseGainsTheIndexesOfItsListings) {
   const std::int64_t first = Open().Add(Reading("P1", "Z20", "L1"));
   const std::int64_t second = Open().Add(Reading("P2", "Z31", "L1"));
-  for (const int older : {1, 2}) {
+  for (const int older : {1, 2, 3}) {
     for (const QString& statement : OlderSchema(GetParam(), older)) {
       ASSERT_EQ(database_->Execute(statement), QString()) << statement.toStdString();
     }
@@ -395,7 +423,7 @@ TEST_P(RecordStoreTest, AnOlderDatabaseGainsTheIndexesOfItsListings) {
                                      : QStringLiteral("SELECT version FROM overpin_schema"),
                                  &version),
               QString());
-    EXPECT_EQ(version, QStringLiteral("3")) << "from version " << older;
+    EXPECT_EQ(version, QStringLiteral("4")) << "from version " << older;
   }
 }
 

@@ -95,9 +95,10 @@ class RecordStore {
   std::int64_t Count() const;
 
  private:
-  explicit RecordStore(std::unique_ptr<StoreConnection> connection);
+  RecordStore(std::unique_ptr<StoreConnection> connection, int schemaVersion);
 
   std::unique_ptr<StoreConnection> connection_;
+  int schemaVersion_;
 };
 
 // The records of `history` that no correction replaced, in their order:
@@ -105,6 +106,6 @@ class RecordStore {
 std::vector<Record> CurrentOf(const std::vector<Record>& history);
 
 // The schema version this program writes; a database carries its own.
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 
 }  // namespace overpin::records
