@@ -58,12 +58,16 @@ bool HasBenchReadings(const CommandLine& commandLine) {
          !commandLine.radialCompositeTotal.empty() || !commandLine.radialCompositeTooth.empty();
 }
 
-std::string BenchReadingsLines(const CommandLine& commandLine, const InspectionResult& inspection,
-                               char32_t separator) {
-  if (!HasBenchReadings(commandLine)) return {};
+std::optional<BenchJudgement> BenchJudgementOf(const CommandLine& commandLine,
+                                               const InspectionResult& inspection,
+                                               char32_t separator) {
+  if (!HasBenchReadings(commandLine)) return std::nullopt;
   const std::size_t teeth = static_cast<std::size_t>(inspection.geometry.teethCount);
-  const BenchJudgement judgement =
-      JudgeBenchReadings(commandLine.gear, separator, ReadingsOf(commandLine, teeth, separator));
+  return JudgeBenchReadings(commandLine.gear, separator, ReadingsOf(commandLine, teeth, separator));
+}
+
+std::string BenchReadingsLines(const CommandLine& commandLine, const BenchJudgement& judgement,
+                               char32_t separator) {
   const bool inches = commandLine.gear.module.empty() && !commandLine.gear.diametralPitch.empty();
   return texts::BenchJudgementText(judgement, separator, inches);
 }

@@ -56,10 +56,8 @@ constexpr RefusalRule kSheetColumns = {{Run::RecordedSheet},
                                        {"", "the sheet's columns give it for each row"}};
 constexpr RefusalRule kInputOfInspect = {kEveryRun, {"", "it is an input of --inspect"}};
 constexpr RefusalRule kInputOfSheet = {kSheets, {"", "the sheet gives the inspection's inputs"}};
-// The bench's readings other than the thickness are printed, not yet kept.
-constexpr RefusalRule kNotRecordedYet = {
-    {Run::RecordedInspection, Run::RecordedSheet},
-    {"", "the records do not keep runout, pitch or radial composite readings yet"}};
+constexpr RefusalRule kNoSheetColumn = {
+    kSheets, {"", "a sheet has no column for runout, pitch or radial composite readings"}};
 constexpr RefusalRule kReadWithInspect = {kEveryRun, {"", "it is a reading of --inspect"}};
 constexpr RefusalRule kPartOnReport = {
     kEveryRun, {"a run without --report", "it names the part on the report"}};
@@ -329,8 +327,8 @@ constexpr auto kOtherOptions = std::to_array<OptionRow>({
     {.name = "--runout-readings",
      .placeholder = "LIST",
      .apply = SetText<&CommandLine::runoutReadings>,
-     .goesWith = {Run::Inspection},
-     .refusals = {kNotRecordedYet, kReadWithInspect},
+     .goesWith = {Run::Inspection, Run::RecordedInspection},
+     .refusals = {kNoSheetColumn, kReadWithInspect},
      .section = HelpSection::Tolerances,
      .help = "with --inspect: the dial's reading over a ball in each tooth space, in the module's "
              "length unit, the first space first, e.g. 0.012,0.018,0.015 (\";\" between them "
@@ -340,8 +338,8 @@ constexpr auto kOtherOptions = std::to_array<OptionRow>({
     {.name = "--pitch-readings",
      .placeholder = "LIST",
      .apply = SetText<&CommandLine::pitchReadings>,
-     .goesWith = {Run::Inspection},
-     .refusals = {kNotRecordedYet, kReadWithInspect},
+     .goesWith = {Run::Inspection, Run::RecordedInspection},
+     .refusals = {kNoSheetColumn, kReadWithInspect},
      .section = HelpSection::Tolerances,
      .help = "with --inspect: each pitch read against one by a comparator, in the module's "
              "length unit, one per tooth (ISO/TR 10064-1). Prints single_pitch_deviation, "
@@ -351,22 +349,22 @@ constexpr auto kOtherOptions = std::to_array<OptionRow>({
     {.name = "--radial-composite-total",
      .placeholder = "V",
      .apply = SetText<&CommandLine::radialCompositeTotal>,
-     .goesWith = {Run::Inspection},
-     .refusals = {kNotRecordedYet, kReadWithInspect},
+     .goesWith = {Run::Inspection, Run::RecordedInspection},
+     .refusals = {kNoSheetColumn, kReadWithInspect},
      .section = HelpSection::Tolerances,
      .help = "with --inspect: F_i'' as read from a double-flank tester's chart, judged against "
              "its tolerance"},
     {.name = "--radial-composite-tooth",
      .placeholder = "V",
      .apply = SetText<&CommandLine::radialCompositeTooth>,
-     .goesWith = {Run::Inspection},
-     .refusals = {kNotRecordedYet, kReadWithInspect},
+     .goesWith = {Run::Inspection, Run::RecordedInspection},
+     .refusals = {kNoSheetColumn, kReadWithInspect},
      .section = HelpSection::Tolerances,
      .help = "with --inspect: f_i'' as read from the chart, judged against its tolerance"},
     {.name = "--sector-pitches",
      .placeholder = "K",
      .apply = SetText<&CommandLine::sectorPitches>,
-     .goesWith = Runs{Run::Tolerances, Run::Inspection},
+     .goesWith = Runs{Run::Tolerances, Run::Inspection, Run::RecordedInspection},
      .refusals = {RefusalRule{
          kEveryRun, {"this mode", "it is an input of --tolerances and --pitch-readings"}}},
      .section = HelpSection::Tolerances,

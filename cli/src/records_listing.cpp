@@ -1,5 +1,6 @@
 #include <array>
 #include <string_view>
+#include <variant>
 
 #include "calc/inspection_fields.h"
 #include "calc/number_text.h"
@@ -17,7 +18,8 @@ namespace {
 
 using records::Record;
 
-// The columns before the judged keys (JudgedReadingKeys), and after them;
+// The columns before the judged keys (JudgedReadingKeys), and after them and
+// the bench's;
 // the gear's texts follow under their field keys. The reading comes as a
 // number and as it was typed, which is what the inspector wrote down.
 constexpr std::array<std::string_view, 13> kLeadingColumns = {
@@ -25,6 +27,61 @@ constexpr std::array<std::string_view, 13> kLeadingColumns = {
     "note",   "gear_name", "method",      "measured_over", "reading", "reading_text"};
 constexpr std::array<std::string_view, 3> kTrailingColumns = {"taken_at", "station",
                                                               "program_version"};
+
+// What the bench read besides the thickness, under the keys --inspect
+// prints them with: lists as typed, lengths as the judging writes them.
+using TextField = std::string Record::*;
+using LengthField = std::optional<double> Record::*;
+using CountField = std::optional<std::int64_t> Record::*;
+using VerdictField = std::optional<Verdict> Record::*;
+
+struct BenchColumn {
+  std::string_view key;
+  std::variant<TextField, LengthField, CountField, VerdictField> field;
+};
+
+constexpr BenchColumn kBenchColumns[] = {
+    {"runout_readings", &Record::runoutReadings},
+    {"runout_deviation", &Record::runoutDeviation},
+    {"runout_verdict", &Record::runoutVerdict},
+    {"eccentricity", &Record::eccentricity},
+    {"pitch_readings", &Record::pitchReadings},
+    {"sector_pitches", &Record::sectorPitches},
+    {"single_pitch_deviation", &Record::singlePitchDeviation},
+    {"single_pitch_verdict", &Record::singlePitchVerdict},
+    {"cumulative_pitch_deviation", &Record::cumulativePitchDeviation},
+    {"cumulative_pitch_verdict", &Record::cumulativePitchVerdict},
+    {"sector_pitch_deviation", &Record::sectorPitchDeviation},
+    {"sector_pitch_verdict", &Record::sectorPitchVerdict},
+    {"adjacent_pitch_difference", &Record::adjacentPitchDifference},
+    {"radial_composite_total_deviation", &Record::radialCompositeTotalDeviation},
+    {"radial_composite_total_verdict", &Record::radialCompositeTotalVerdict},
+    {"radial_composite_tooth_deviation", &Record::radialCompositeToothDeviation},
+    {"radial_composite_tooth_verdict", &Record::radialCompositeToothVerdict},
+    {"part_verdict", &Record::benchVerdict},
+};
+
+std::string BenchCell(const Record& record, const BenchColumn& column, char32_t separator) {
+  struct Cell {
+    const Record& record;
+    char32_t separator;
+    std::string operator()(TextField field) const { return record.*field; }
+    std::string operator()(LengthField field) const {
+      const std::optional<double>& value = record.*field;
+      return value ? FormatWithPrecision(*value, ResultPrecision::FourDecimals, separator)
+                   : std::string();
+    }
+    std::string operator()(CountField field) const {
+      const std::optional<std::int64_t>& value = record.*field;
+      return value ? std::to_string(*value) : std::string();
+    }
+    std::string operator()(VerdictField field) const {
+      const std::optional<Verdict>& value = record.*field;
+      return value ? std::string(VerdictKey(*value)) : std::string();
+    }
+  };
+  return std::visit(Cell{record, separator}, column.field);
+}
 
 std::string NumberCell(const std::optional<std::int64_t>& number) {
   return number ? std::to_string(*number) : std::string();
@@ -56,6 +113,8 @@ std::vector<std::string> RecordCells(const Record& record, char32_t separator) {
                                     FormatResultText(record.readingValue, separator),
                                     record.readingText};
   AppendJudgedCells(record, separator, cells);
+  for (const BenchColumn& column : kBenchColumns)
+    cells.push_back(BenchCell(record, column, separator));
   cells.insert(cells.end(), {record.takenAt, record.station, record.programVersion});
   const records::GearTextList texts = records::GearJsonTexts(record.gearTexts);
   for (const InspectionFieldInfo& info : kInspectionFields) {
@@ -81,6 +140,7 @@ void WriteRow(std::ostream& output, const std::vector<std::string>& cells, char 
 std::vector<std::string> HeaderCells() {
   std::vector<std::string> header(kLeadingColumns.begin(), kLeadingColumns.end());
   header.insert(header.end(), JudgedReadingKeys().begin(), JudgedReadingKeys().end());
+  for (const BenchColumn& column : kBenchColumns) header.emplace_back(column.key);
   header.insert(header.end(), kTrailingColumns.begin(), kTrailingColumns.end());
   for (const InspectionFieldInfo& info : kInspectionFields) header.emplace_back(info.key);
   return header;

@@ -23,6 +23,7 @@
 #include "cli/records_session.h"
 #include "cli/tolerances.h"
 #include "cli/utf8_path.h"
+#include "records/reading_record.h"
 #include "records/records_failure.h"
 #include "texts/domain_failure_text.h"
 #include "texts/inspection_text.h"
@@ -120,18 +121,20 @@ int RunInspectionOf(const CommandLine& commandLine, char32_t separator,
     const InspectionWithReading inspected =
         InspectWithReading(commandLine.gear, commandLine.reading, separator);
     const InspectionResult& result = inspected.inspection;
-    const std::string bench = BenchReadingsLines(commandLine, result, separator);
+    const std::optional<BenchJudgement> bench = BenchJudgementOf(commandLine, result, separator);
     output << DrawnAllowanceLines(result, separator) << inspected.report;
     const int tolerances = PrintInspectedTolerances(result, separator, output);
-    output << bench;
+    if (bench) output << BenchReadingsLines(commandLine, *bench, separator);
     const int status =
         !result.unavailable.empty() ? FailureStatus(result.unavailable.front().cause) : tolerances;
     if (commandLine.records.store) {
-      const int stored =
-          StoreRecord(commandLine.records,
-                      RecordOfReading(commandLine.records, commandLine.gear, *commandLine.reading,
-                                      *inspected.judged, separator),
-                      output, errors);
+      records::Record record = RecordOfReading(commandLine.records, commandLine.gear,
+                                               *commandLine.reading, *inspected.judged, separator);
+      if (bench) {
+        records::KeepBenchJudgement(*bench, commandLine.runoutReadings, commandLine.pitchReadings,
+                                    record);
+      }
+      const int stored = StoreRecord(commandLine.records, record, output, errors);
       if (stored != kSuccess) return stored;
     }
     if (commandLine.reportPath.empty()) return status;

@@ -138,6 +138,42 @@ TEST_F(RecordsRunTest, ListsTheReadingAsTypedBesideItsValue) {
   }
 }
 
+// Runout and pitch go with the thickness into the part's record, lists as
+// typed (here in a comma region) and each value as --inspect printed it.
+// Runout 0.004 to 0.030 gives F_r 0.026; one pitch 0.040 long rejects f_pt.
+TEST_F(RecordsRunTest, KeepsTheBenchReadingsWithThePart) {
+  const std::string runout =
+      "0,010; 0,014; 0,020; 0,018; 0,012; 0,008; 0,006; 0,004; 0,006; 0,008; 0,010; 0,012; "
+      "0,014; 0,016; 0,018; 0,020; 0,022; 0,024; 0,026; 0,028; 0,030; 0,020; 0,015; 0,012";
+  std::string pitchList = "0,040";
+  for (int tooth = 2; tooth <= 24; ++tooth) pitchList += "; 0";
+  const Finished run = Record({"--measured", "82,43", "--part", "B-1", "--accuracy",
+                               "7 GB/T 10095.1-2008", "--runout-readings", runout,
+                               "--pitch-readings", pitchList, "--radial-composite-total", "0,03"},
+                              U',');
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_TRUE(run.output.ends_with("part_verdict: reject\nrecord: 1\n")) << run.output;
+
+  const std::vector<Row> rows = Listing();
+  ASSERT_EQ(rows.size(), 1u);
+  const Row& row = rows[0];
+  EXPECT_EQ(row.at("runout_readings"), runout);
+  EXPECT_EQ(row.at("pitch_readings"), pitchList);
+  EXPECT_EQ(row.at("runout_deviation"), "0.0260");
+  EXPECT_EQ(row.at("single_pitch_verdict"), "reject");
+  EXPECT_EQ(row.at("part_verdict"), "reject");
+  EXPECT_EQ(row.at("radial_composite_tooth_deviation"), "");
+  for (const char* key :
+       {"runout_verdict", "eccentricity", "sector_pitches", "single_pitch_deviation",
+        "cumulative_pitch_deviation", "cumulative_pitch_verdict", "sector_pitch_deviation",
+        "sector_pitch_verdict", "adjacent_pitch_difference", "radial_composite_total_deviation",
+        "radial_composite_total_verdict"}) {
+    std::string printed = LineValue("\n" + run.output, key);
+    std::replace(printed.begin(), printed.end(), ',', '.');
+    EXPECT_EQ(row.at(key), printed) << key;
+  }
+}
+
 // A date the records cannot read is the user's typing, as an empty one is:
 // a usage error (exit 2) with the usage, not a failure of the records.
 TEST_F(RecordsRunTest, ASinceThatIsNoDateIsAUsageError) {
@@ -288,6 +324,9 @@ TEST(RecordsCommandLineTest, RefusesWhatCannotBeKept) {
         "0", "--shift", "0.4", "--measured", "82.43", "--part", "P"},
        "--part does not go with this mode"},
       {{"--capability", "--db", "x.sqlite"}, "missing --gear-name"},
+      {{"--batch", "-", "--inspect", "--record", "--runout-readings", "0.01"},
+       "--runout-readings does not go with --batch: a sheet has no column for runout, pitch or "
+       "radial composite readings"},
       {{"--records", "--teeth", "24"}, "--teeth does not go with --records"},
       {{"--inspect", "--teeth", "24", "--module", "3", "--pressure-angle", "20", "--helix-angle",
         "0", "--shift", "0.4", "--measured", "82.43", "--record", "--part", "P", "--replaces",

@@ -52,7 +52,52 @@ std::string MeasuredOver(ReadingMethod method, const InspectionResult& inspectio
   return {};
 }
 
+std::optional<Verdict> KeptVerdict(DeviationVerdict verdict) {
+  switch (verdict) {
+    case DeviationVerdict::Accept:
+      return Verdict::Accept;
+    case DeviationVerdict::Reject:
+      return Verdict::Reject;
+    case DeviationVerdict::Unjudged:
+      break;
+  }
+  return std::nullopt;
+}
+
+void KeepDeviation(const JudgedDeviation& judged, std::optional<double>& deviation,
+                   std::optional<Verdict>& verdict) {
+  deviation = judged.value;
+  verdict = KeptVerdict(judged.verdict);
+}
+
 }  // namespace
+
+void KeepBenchJudgement(const BenchJudgement& judgement, const std::string& runoutText,
+                        const std::string& pitchText, Record& record) {
+  if (const auto& runout = judgement.runout) {
+    record.runoutReadings = runoutText;
+    KeepDeviation(runout->runout, record.runoutDeviation, record.runoutVerdict);
+    record.eccentricity = runout->evaluation.eccentricity;
+  }
+  if (const auto& pitch = judgement.pitch) {
+    record.pitchReadings = pitchText;
+    record.sectorPitches = static_cast<std::int64_t>(pitch->evaluation.sectorPitches);
+    KeepDeviation(pitch->single, record.singlePitchDeviation, record.singlePitchVerdict);
+    KeepDeviation(pitch->cumulative, record.cumulativePitchDeviation,
+                  record.cumulativePitchVerdict);
+    KeepDeviation(pitch->sector, record.sectorPitchDeviation, record.sectorPitchVerdict);
+    record.adjacentPitchDifference = pitch->evaluation.adjacentPitchDifference;
+  }
+  if (judgement.radialCompositeTotal) {
+    KeepDeviation(*judgement.radialCompositeTotal, record.radialCompositeTotalDeviation,
+                  record.radialCompositeTotalVerdict);
+  }
+  if (judgement.radialCompositeTooth) {
+    KeepDeviation(*judgement.radialCompositeTooth, record.radialCompositeToothDeviation,
+                  record.radialCompositeToothVerdict);
+  }
+  record.benchVerdict = KeptVerdict(judgement.Verdict());
+}
 
 Record RecordOfJudgedReading(const ReadingLabels& labels, const InspectionTexts& gear,
                              ReadingMethod method, const std::string& readingText,

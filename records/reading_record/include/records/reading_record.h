@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/bench_readings.h"
 #include "calc/capability.h"
 #include "calc/inspection.h"
 #include "calc/reading.h"
@@ -42,6 +43,13 @@ struct ReadingLabels {
 Record RecordOfJudgedReading(const ReadingLabels& labels, const InspectionTexts& gear,
                              ReadingMethod method, const std::string& readingText,
                              const JudgedReading& judged, char32_t decimalSeparator);
+
+// What the bench read of the part besides its thickness, into `record`:
+// the runout and pitch lists as typed, each deviation and how it was
+// judged (a deviation not judged keeps no verdict), and the verdict over
+// them all.
+void KeepBenchJudgement(const BenchJudgement& judgement, const std::string& runoutText,
+                        const std::string& pitchText, Record& record);
 
 // The judged values a record holds, back in a JudgedReading (its
 // inspection left empty): what RecordOfJudgedReading stored of them. Absent
