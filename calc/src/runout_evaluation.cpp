@@ -26,6 +26,7 @@ RunoutEvaluation EvaluateRunout(std::span<const double> readings, std::size_t te
     b += readings[k - 1] * std::sin(angle);
   }
   evaluation.eccentricity = static_cast<double>(2 / count * std::hypot(a, b));
+  evaluation.eccentricityAngle = static_cast<double>(std::atan2(b, a));
   return evaluation;
 }
 

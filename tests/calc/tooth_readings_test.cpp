@@ -62,7 +62,8 @@ TEST(ToothReadingsTest, RefusesAListNamingTheTooth) {
 // Eight spaces read 10 + 3 cos(2 pi (k - 2) / 8) + 0.5 cos(2 pi 2k / 8):
 // an eccentricity of 3 with its high point at space 2, and an oval that
 // the first harmonic does not see. Readings: 12.1213, 12.5, 12.1213, 10.5,
-// 7.8787, 6.5, 7.8787, 10.5, so F_r = 12.5 - 6.5 = 6 and e = 3.
+// 7.8787, 6.5, 7.8787, 10.5, so F_r = 12.5 - 6.5 = 6 and e = 3, towards
+// space 2 at 2 pi 2 / 8 = pi / 2.
 TEST(RunoutEvaluationTest, SeparatesTheEccentricityFromTheRunout) {
   std::vector<double> readings;
   for (int k = 1; k <= 8; ++k) {
@@ -73,6 +74,7 @@ TEST(RunoutEvaluationTest, SeparatesTheEccentricityFromTheRunout) {
   const RunoutEvaluation evaluation = EvaluateRunout(readings, 8);
   EXPECT_NEAR(evaluation.runout, 6, 1e-12);
   EXPECT_NEAR(evaluation.eccentricity, 3, 1e-12);
+  EXPECT_NEAR(evaluation.eccentricityAngle, std::numbers::pi / 2, 1e-12);
   EXPECT_EQ(evaluation.highestSpace, 2u);
 }
 

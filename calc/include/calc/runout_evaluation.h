@@ -17,6 +17,10 @@ namespace overpin {
 struct RunoutEvaluation {
   double runout = 0;        // F_r
   double eccentricity = 0;  // e
+  // Where the first harmonic reads highest, atan2(b, a) in radians from
+  // the z-th space (space k lies at 2 pi k / z): the direction the teeth
+  // are shifted towards.
+  double eccentricityAngle = 0;
   std::size_t highestSpace =
       0;  // where the dial reads highest, 1 for the first (the first of equals)
 };
