@@ -46,6 +46,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QWheelEvent>
+#include <cmath>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -704,6 +705,58 @@ class StationTest : public QObject {
 
   // Export proposes the drawing number, the lot and the date as the file's
   // name, in the folder a report was last written to.
+  // Runout and pitch read tooth by tooth go with the part's thickness into
+  // one record. z 20: runout 0.010, 0.012, 0.014 over and over gives F_r
+  // 0.004; pitch 0, 0.001 in turn has mean 0.0005, so f_pt 0.0005, and
+  // F_p,i alternates -0.0005 and 0: F_p 0.0005. A pitch list left half
+  // read refuses the part, naming the tooth, and stores nothing.
+  void benchReadingsAreKeptWithThePart() {
+    auto window = MakeWindow();
+    window->findChild<QPushButton*>(Text("bench_toggle"))->click();
+    QCOMPARE(QApplication::focusWidget(), Edit(*window, "runout_entry"));
+    QStringList runout;
+    QStringList pitch;
+    for (int tooth = 1; tooth <= 20; ++tooth) {
+      runout << (tooth % 3 == 0 ? Text("0.010") : tooth % 3 == 1 ? Text("0.012") : Text("0.014"));
+      pitch << (tooth % 2 == 0 ? Text("0") : Text("0.001"));
+    }
+    Type(runout.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QCOMPARE(QApplication::focusWidget(), Edit(*window, "pitch_entry"));
+    Type(pitch.mid(0, 3).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+
+    Enter(*window, kSpan, Text("B-1"), Text("15.25"));
+    QVERIFY(Stored().empty());
+    QVERIFY2(Shown(*window, "verdict_details").contains(Text("tooth 4 of 20 has no reading yet")),
+             qPrintable(Shown(*window, "verdict_details")));
+    QCOMPARE(QApplication::focusWidget(), Edit(*window, "pitch_entry"));
+
+    Type(pitch.mid(3).join(QLatin1Char('\n')) + Text("\n0.030\n\n"));
+    QCOMPARE(QApplication::focusWidget(), Edit(*window, "reading"));
+    QVERIFY(Shown(*window, "bench_results").contains(Text("Runout Fr 0.0040 mm")));
+    Type(Text("\n"));
+
+    const std::vector<records::Record> stored = Stored();
+    QCOMPARE(stored.size(), std::size_t{1});
+    const records::Record& record = stored.front();
+    QCOMPARE(record.partId, std::string("B-1"));
+    QCOMPARE(QString::fromStdString(record.runoutReadings), runout.join(Text(", ")));
+    QCOMPARE(QString::fromStdString(record.pitchReadings), pitch.join(Text(", ")));
+    QVERIFY(record.runoutDeviation && std::fabs(*record.runoutDeviation - 0.004) < 1e-12);
+    QVERIFY(record.singlePitchDeviation &&
+            std::fabs(std::fabs(*record.singlePitchDeviation) - 0.0005) < 1e-12);
+    QVERIFY(record.cumulativePitchDeviation &&
+            std::fabs(*record.cumulativePitchDeviation - 0.0005) < 1e-12);
+    QCOMPARE(record.sectorPitches, std::optional<std::int64_t>(2));
+    QCOMPARE(record.radialCompositeTotalDeviation, std::optional<double>(0.030));
+    QCOMPARE(record.radialCompositeToothDeviation, std::nullopt);
+    // The gear has no accuracy code: kept, not judged.
+    QCOMPARE(record.benchVerdict, std::nullopt);
+    // The next part starts with empty lists.
+    QCOMPARE(Edit(*window, "runout_entry")->accessibleName(),
+             Text("Runout: dial over a ball in each space (mm), tooth 1"));
+    QVERIFY(Shown(*window, "bench_results").isEmpty());
+  }
+
   void exportProposesANameInTheLastFolder() {
     auto window = MakeWindow();
     Edit(*window, "lot")->setText(Text("L 9/2"));

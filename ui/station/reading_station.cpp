@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <array>
 
+#include "bench_panel.h"
+#include "bench_words.h"
 #include "correction_dialog.h"
 #include "database_words.h"
 #include "focused_wheel_combo_box.h"
@@ -38,6 +40,7 @@ namespace {
 const QString kLotKey = QStringLiteral("station/lot");
 const QString kInspectorKey = QStringLiteral("station/inspector");
 const QString kMethodKey = QStringLiteral("station/method");
+const QString kBenchShownKey = QStringLiteral("station/bench_shown");
 
 constexpr std::array<ReadingMethod, 3> kMethods = {ReadingMethod::OverBalls, ReadingMethod::Span,
                                                    ReadingMethod::Chordal};
@@ -83,6 +86,10 @@ ReadingStation::ReadingStation(QSettings& settings, QWidget* parent)
   auto* left = new QVBoxLayout;
   MakeInputs(*left);
   MakeVerdict(*left);
+  bench_ = new BenchPanel(this);
+  connect(bench_, &BenchPanel::finished, this, &ReadingStation::SelectReading);
+  MakeBenchToggle(*left);
+  left->addWidget(bench_);
   left->addStretch(1);
   columns_->addLayout(left, 0);
   auto* right = new QVBoxLayout;
@@ -135,6 +142,23 @@ void ReadingStation::MakeInputs(QVBoxLayout& rows) {
   // Enter in lot or inspector goes on to the next part.
   connect(lot_, &QLineEdit::returnPressed, part_, [this] { part_->setFocus(); });
   connect(inspector_, &QLineEdit::returnPressed, part_, [this] { part_->setFocus(); });
+}
+
+// The bench's runout and pitch take room most parts never need: shown on
+// asking, and so again at the next start.
+void ReadingStation::MakeBenchToggle(QVBoxLayout& rows) {
+  benchToggle_ = new QPushButton(this);
+  benchToggle_->setObjectName(QStringLiteral("bench_toggle"));
+  benchToggle_->setCheckable(true);
+  const bool shown = settings_.value(kBenchShownKey, false).toBool();
+  benchToggle_->setChecked(shown);
+  bench_->setVisible(shown);
+  connect(benchToggle_, &QPushButton::toggled, this, [this](bool show) {
+    bench_->setVisible(show);
+    settings_.setValue(kBenchShownKey, show);
+    if (show) bench_->FirstInput()->setFocus();
+  });
+  rows.addWidget(benchToggle_, 0, Qt::AlignLeft);
 }
 
 void ReadingStation::MakeVerdict(QVBoxLayout& rows) {
@@ -220,6 +244,8 @@ void ReadingStation::Retranslate() {
     method_->setItemText(static_cast<int>(i), ReadingWords::MethodName(kMethods[i]));
   }
   ShowRecordsCaption();
+  bench_->Retranslate();
+  benchToggle_->setText(BenchWords::ToggleText());
   correct_->setText(StationWords::RecordCorrection());
   verdict_->setAccessibleName(StationWords::VerdictCaption());
   emit model_->headerDataChanged(Qt::Horizontal, 0, StationWords::kColumnCount - 1);
@@ -273,6 +299,7 @@ void ReadingStation::BringVerdictIntoView() {
 void ReadingStation::SetGear(const StationGear& gear) {
   const bool limitsChanged = !SameLimits(gear.limits, gear_.limits);
   gear_ = gear;
+  bench_->SetGear(gear_.texts, gear_.decimalSeparator, gear_.inches);
   model_->SetPresentation(gear_.decimalSeparator, gear_.inches);
   if (!listed_ || RecordsGearName(gear_.identity) != listedName_) {
     relistTimer_.start();
@@ -360,6 +387,7 @@ void ReadingStation::RecordReading() {
   const ReadingMethod method = kMethods[static_cast<std::size_t>(method_->currentIndex())];
   if (!JudgeAndStore(method, reading_->text(), nullptr, QString())) return;
   RememberLabels();
+  if (!bench_->isHidden()) bench_->Clear();
   reading_->clear();
   part_->clear();
   part_->setFocus();
@@ -386,6 +414,15 @@ bool ReadingStation::JudgeAndStore(ReadingMethod method, const QString& readingT
   if (part.empty()) {
     ShowRefusal(StationWords::NoPartText());
     part_->setFocus();
+    return false;
+  }
+  // A correction re-reads the thickness; the bench's readings stay the
+  // replaced record's.
+  const BenchPanel::Outcome bench =
+      replaced || bench_->isHidden() ? BenchPanel::Outcome{} : bench_->Judged();
+  if (!bench.refusal.isEmpty()) {
+    ShowRefusal(bench.refusal);
+    bench.focus->setFocus();
     return false;
   }
   const std::string typed = Utf8(readingText);
@@ -416,6 +453,12 @@ bool ReadingStation::JudgeAndStore(ReadingMethod method, const QString& readingT
   }
   records::Record record = records::RecordOfJudgedReading(labels, gear_.texts, method, typed,
                                                           judged, gear_.decimalSeparator);
+  if (replaced) {
+    records::KeepBenchOf(*replaced, record);
+  } else if (bench.judgement) {
+    records::KeepBenchJudgement(*bench.judgement, Utf8(bench_->RunoutText()),
+                                Utf8(bench_->PitchText()), record);
+  }
   ShowStoring();
   try {
     record.number = store_.Add(record);
@@ -426,6 +469,12 @@ bool ReadingStation::JudgeAndStore(ReadingMethod method, const QString& readingT
     return false;
   }
   ShowVerdict(judged, record, QString::fromStdString(part));
+  if (bench.judgement) {
+    details_->setText(
+        details_->text() + QLatin1Char('\n') +
+        BenchWords::ResultLines(*bench.judgement, gear_.decimalSeparator, gear_.inches)
+            .join(QLatin1Char('\n')));
+  }
   ListRecords();
   emit readingRecorded(record, judged);
   return true;

@@ -27,6 +27,7 @@ class QVBoxLayout;
 
 namespace overpin {
 
+class BenchPanel;
 class RecordsModel;
 
 // The window's current gear as the readings area judges against it.
@@ -117,6 +118,7 @@ class ReadingStation : public QWidget {
  private:
   void MakeInputs(QVBoxLayout& rows);
   void MakeVerdict(QVBoxLayout& rows);
+  void MakeBenchToggle(QVBoxLayout& rows);
   void MakeRecords(QVBoxLayout& rows);
   void PartEntered();
   void SelectReading();
@@ -154,6 +156,8 @@ class ReadingStation : public QWidget {
   std::vector<QString> parts_;               // their part IDs
 
   QGroupBox* box_ = nullptr;
+  BenchPanel* bench_ = nullptr;
+  QPushButton* benchToggle_ = nullptr;
   QComboBox* method_ = nullptr;
   QLineEdit* part_ = nullptr;
   QLineEdit* lot_ = nullptr;

@@ -59,6 +59,12 @@ const ToleranceName& NameOf(GearTolerance tolerance) {
 
 }  // namespace
 
+QString ToleranceWords::Name(GearTolerance tolerance) { return tr(NameOf(tolerance).name); }
+
+QString ToleranceWords::Symbol(GearTolerance tolerance) {
+  return QString::fromUtf8(NameOf(tolerance).symbol);
+}
+
 QString ToleranceWords::Heading() { return tr("Tolerances (µm)"); }
 
 QString ToleranceWords::GradeHeading() { return tr("Grade"); }

@@ -37,6 +37,9 @@ class ToleranceWords {
   // "Minimum backlash jbn,min: 0.1420 mm" when the allowances came from the
   // backlash; empty otherwise.
   static QString BacklashLine(const InspectionResult& result, char32_t decimalSeparator);
+  // A characteristic's name and symbol: "Runout", "Fr".
+  static QString Name(GearTolerance tolerance);
+  static QString Symbol(GearTolerance tolerance);
   static QList<ToleranceLine> Lines(const InspectionResult& result, char32_t decimalSeparator);
   // The report's part: the heading, the standard, a field per tolerance
   // ("Total profile Fα (grade 7)", "16") and a note per missing value.

@@ -99,6 +99,27 @@ void KeepBenchJudgement(const BenchJudgement& judgement, const std::string& runo
   record.benchVerdict = KeptVerdict(judgement.Verdict());
 }
 
+void KeepBenchOf(const Record& replaced, Record& record) {
+  record.runoutReadings = replaced.runoutReadings;
+  record.runoutDeviation = replaced.runoutDeviation;
+  record.runoutVerdict = replaced.runoutVerdict;
+  record.eccentricity = replaced.eccentricity;
+  record.pitchReadings = replaced.pitchReadings;
+  record.sectorPitches = replaced.sectorPitches;
+  record.singlePitchDeviation = replaced.singlePitchDeviation;
+  record.singlePitchVerdict = replaced.singlePitchVerdict;
+  record.cumulativePitchDeviation = replaced.cumulativePitchDeviation;
+  record.cumulativePitchVerdict = replaced.cumulativePitchVerdict;
+  record.sectorPitchDeviation = replaced.sectorPitchDeviation;
+  record.sectorPitchVerdict = replaced.sectorPitchVerdict;
+  record.adjacentPitchDifference = replaced.adjacentPitchDifference;
+  record.radialCompositeTotalDeviation = replaced.radialCompositeTotalDeviation;
+  record.radialCompositeTotalVerdict = replaced.radialCompositeTotalVerdict;
+  record.radialCompositeToothDeviation = replaced.radialCompositeToothDeviation;
+  record.radialCompositeToothVerdict = replaced.radialCompositeToothVerdict;
+  record.benchVerdict = replaced.benchVerdict;
+}
+
 Record RecordOfJudgedReading(const ReadingLabels& labels, const InspectionTexts& gear,
                              ReadingMethod method, const std::string& readingText,
                              const JudgedReading& judged, char32_t decimalSeparator) {

@@ -51,6 +51,10 @@ Record RecordOfJudgedReading(const ReadingLabels& labels, const InspectionTexts&
 void KeepBenchJudgement(const BenchJudgement& judgement, const std::string& runoutText,
                         const std::string& pitchText, Record& record);
 
+// The bench's readings of `replaced` into `record`, its correction: a
+// correction of the thickness keeps what the bench read of the part.
+void KeepBenchOf(const Record& replaced, Record& record);
+
 // The judged values a record holds, back in a JudgedReading (its
 // inspection left empty): what RecordOfJudgedReading stored of them. Absent
 // when the record holds none, as one written by another program may not.

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include "calc/bench_readings.h"
+
+namespace overpin {
+
+// The words of the bench's runout and pitch readings (context
+// "BenchWords"): captions, the tooth being read, each characteristic
+// judged, and why a list cannot be judged yet.
+class BenchWords {
+  Q_DECLARE_TR_FUNCTIONS(BenchWords)
+
+ public:
+  // "Runout and pitch".
+  static QString Heading();
+  // The button that shows them: "Run&out and pitch".
+  static QString ToggleText();
+  // "Runout: dial over a ball in each space (mm)"; "in" for an inch gear.
+  static QString RunoutCaption(bool inches);
+  // "Pitch: each against the first (mm)".
+  static QString PitchCaption(bool inches);
+  // "Radial composite Fi'' (mm)" and "… fi'' (mm)".
+  static QString RadialCompositeCaption(GearTolerance tolerance, bool inches);
+  // Shown large above the cell being typed: "Tooth 5 / 24".
+  static QString ToothText(int tooth, int teeth);
+  // A cell's accessible name: "Runout, tooth 5".
+  static QString CellName(const QString& list, int tooth);
+  // "Accept", "Reject", "Not judged".
+  static QString VerdictWord(DeviationVerdict verdict);
+  // One line per characteristic judged:
+  //   "Runout Fr 0.0260 mm (tolerance 0.0300): accept"
+  //   "Single pitch fpt 0.0040 mm: not judged, the gear has no accuracy code"
+  // then the eccentricity, the sector's k and the part's verdict.
+  static QStringList ResultLines(const BenchJudgement& judgement, char32_t decimalSeparator,
+                                 bool inches);
+  // While a list is being read: "Runout: 5 of 24 teeth read".
+  static QString ProgressText(const QString& list, int read, int teeth);
+  // Why the part is not recorded: "Runout: tooth 6 of 24 has no reading yet;
+  // read every tooth, or clear the list."
+  static QString MissingText(const QString& list, int tooth, int teeth);
+  // A cell's text that is not a number: "“0,01” is not a number: here the
+  // decimal separator is “.”."
+  static QString NotNumberText(const QString& typed, char32_t decimalSeparator);
+  // The figures' descriptions for a screen reader.
+  static QString RunoutFigureText(const RunoutEvaluation& evaluation, char32_t decimalSeparator,
+                                  bool inches);
+  static QString PitchFigureText(const PitchEvaluation& evaluation, char32_t decimalSeparator,
+                                 bool inches);
+  // The figures' names: "Runout, polar" and "Cumulative pitch deviation".
+  static QString RunoutFigureName();
+  static QString PitchFigureName();
+  // "(mm)" or "(in)".
+  static QString Unit(bool inches);
+
+ private:
+  static QString JudgedLine(const QString& name, GearTolerance tolerance,
+                            const JudgedDeviation& judged, char32_t decimalSeparator, bool inches);
+  static QString WhyNotJudged(const JudgedDeviation& judged);
+};
+
+}  // namespace overpin
