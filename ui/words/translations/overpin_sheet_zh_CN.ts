@@ -2,6 +2,145 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BenchWords</name>
+    <message>
+        <source>Runout and pitch</source>
+        <translation>跳动与齿距</translation>
+    </message>
+    <message>
+        <source>Run&amp;out and pitch</source>
+        <translation>跳动与齿距(&amp;O)</translation>
+    </message>
+    <message>
+        <source>(in)</source>
+        <translation>（in）</translation>
+    </message>
+    <message>
+        <source>(mm)</source>
+        <translation>（mm）</translation>
+    </message>
+    <message>
+        <source>Runout: dial over a ball in each space %1</source>
+        <translation>径向跳动：每个齿槽放球测读 %1</translation>
+    </message>
+    <message>
+        <source>Pitch: each against the first %1</source>
+        <translation>齿距：以第一个齿距为基准比较 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Tooth %1 / %2</source>
+        <translation>第 %1 齿 / 共 %2</translation>
+    </message>
+    <message>
+        <source>%1, tooth %2</source>
+        <translation>%1，第 %2 齿</translation>
+    </message>
+    <message>
+        <source>accept</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>reject</source>
+        <translation>不合格</translation>
+    </message>
+    <message>
+        <source>not judged</source>
+        <translation>未判定</translation>
+    </message>
+    <message>
+        <source>the gear has no accuracy code</source>
+        <translation>齿轮没有精度等级</translation>
+    </message>
+    <message>
+        <source>GB 10095-88 gives its tolerances in tables</source>
+        <translation>GB 10095-88 的公差须查表</translation>
+    </message>
+    <message>
+        <source>the accuracy code gives it no grade</source>
+        <translation>精度等级未给出此项的等级</translation>
+    </message>
+    <message>
+        <source>the code&apos;s edition defines no such tolerance</source>
+        <translation>该版标准未规定此项公差</translation>
+    </message>
+    <message>
+        <source>the gear lies outside the standard&apos;s tables</source>
+        <translation>齿轮尺寸超出标准表格范围</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4</source>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source> (tolerance %1)</source>
+        <translation>（公差 %1）</translation>
+    </message>
+    <message>
+        <source>%1: not judged, %2</source>
+        <translation>%1：未判定，%2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Eccentricity e %1 %2</source>
+        <translation>偏心 e %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 over k = %2</source>
+        <translation>%1（k = %2）</translation>
+    </message>
+    <message>
+        <source>Runout and pitch: %1</source>
+        <translation>跳动与齿距：%1</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 teeth read</source>
+        <translation>%1：已读 %2 齿，共 %3 齿</translation>
+    </message>
+    <message>
+        <source>%1: tooth %2 of %3 has no reading yet; read every tooth, or clear the list.</source>
+        <translation>%1：第 %2 齿（共 %3 齿）还没有读数；请读完每个齿，或清空该行。</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number: here the decimal separator is “%2”.</source>
+        <translation>“%1”不是数字：此处的小数点是“%2”。</translation>
+    </message>
+    <message>
+        <source>Runout, polar</source>
+        <translation>径向跳动极坐标图</translation>
+    </message>
+    <message>
+        <source>Cumulative pitch deviation</source>
+        <translation>齿距累积偏差图</translation>
+    </message>
+    <message>
+        <source>Runout Fr %1 %2, highest at space %3; eccentricity %4 %2 towards %5°.</source>
+        <translation>径向跳动 Fr %1 %2，最高在第 %3 齿槽；偏心 %4 %2，方向 %5°。</translation>
+    </message>
+    <message>
+        <source>Cumulative pitch deviation Fp %1 %2; by tooth: %3.</source>
+        <translation>齿距累积总偏差 Fp %1 %2；逐齿：%3。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseWords</name>
     <message>
         <source>“%1” is not a records database: give a file’s path or a server’s address as postgresql://user@host:port/database.</source>
