@@ -35,7 +35,7 @@ std::optional<ReportReading> ReadingOf(const cli::ReportRequest& request) {
   if (!request.reading) return std::nullopt;
   return ReportReading{request.reading->judged, request.reading->value,
                        QString::fromStdString(request.part),
-                       QString::fromStdString(request.inspector)};
+                       QString::fromStdString(request.inspector), request.reading->bench};
 }
 
 // Runs `word` in the language the window would speak in this locale. The

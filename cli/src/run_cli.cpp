@@ -73,7 +73,8 @@ void PrintSuggestedPin(const CommandLine& commandLine, char32_t separator, std::
 }
 
 int WriteReport(const CommandLine& commandLine, const InspectionWithReading& inspected,
-                char32_t separator, const ReportWriter& reportWriter, std::ostream& errors) {
+                const std::optional<BenchJudgement>& bench, char32_t separator,
+                const ReportWriter& reportWriter, std::ostream& errors) {
   ReportRequest request;
   request.path = commandLine.reportPath;
   request.texts = commandLine.gear;
@@ -84,8 +85,8 @@ int WriteReport(const CommandLine& commandLine, const InspectionWithReading& ins
   request.result = inspected.inspection;
   if (inspected.judged) {
     // The reading was judged, so its text is a number.
-    request.reading = ReportRequest::Reading{*inspected.judged,
-                                             ParseRealText(commandLine.reading->text, separator)};
+    request.reading = ReportRequest::Reading{
+        *inspected.judged, ParseRealText(commandLine.reading->text, separator), bench};
   }
   request.decimalSeparator = separator;
   request.time = std::chrono::system_clock::now();
@@ -138,7 +139,7 @@ int RunInspectionOf(const CommandLine& commandLine, char32_t separator,
       if (stored != kSuccess) return stored;
     }
     if (commandLine.reportPath.empty()) return status;
-    const int written = WriteReport(commandLine, inspected, separator, reportWriter, errors);
+    const int written = WriteReport(commandLine, inspected, bench, separator, reportWriter, errors);
     return written == kSuccess ? status : written;
   } catch (const InspectionFailure& failure) {
     if (failure.Field() != InspectionField::Inputs) errors << "overpin-cli: ";

@@ -19,17 +19,26 @@ set(readings 82.4312 82.4405 82.4298 82.4377 82.4351 82.4420 82.4263 82.4334 82.
   82.4290 82.4406 82.3500 82.4337 82.4381 82.4349 82.4308 82.4363 82.4325)
 set(span_reading 32.7900)
 
+# Parts S-1 and S-2 also have their runout read, 0.010 in every space but
+# one, 0.014 and 0.019: F_r 0.0040 and 0.0090; the gear has no accuracy
+# code, so neither is judged.
+string(REPEAT "0.010," 23 runout_base)
+set(runout_1 "${runout_base}0.014")
+set(runout_2 "${runout_base}0.019")
+
 # The gear's inputs and the span's printed limits over k = 4, from
 # W = cos(alpha) ((k - 1) pi m + s + m z inv(alpha)) at s = 5.48592 and
 # 5.53592: 32.7327 and 32.7796.
 if(LANGUAGE STREQUAL "Chinese")
   set(count_words 合格 返修 报废)
   set(words 批次报告 控制图 检验员 审核 日期 "齿数: 24" "变位系数: 0.4" 读数的极限
-    "(k = 4): 最小值 32.7327，最大值 32.7796")
+    "(k = 4): 最小值 32.7327，最大值 32.7796" 跳动与齿距 "合格 0，不合格 0，未判定 2"
+    " 0.0040 " " 0.0090 ")
 elseif(LANGUAGE STREQUAL "English")
   set(count_words accept rework reject)
   set(words "Lot report" "Control chart" Inspector "Checked by" Date "Number of teeth: 24"
-    "Profile shift coefficient: 0.4" "Limits of the readings" "(k = 4): Min 32.7327, Max 32.7796")
+    "Profile shift coefficient: 0.4" "Limits of the readings" "(k = 4): Min 32.7327, Max 32.7796"
+    "Runout and pitch" "accepted 0, rejected 0, not judged 2" " 0.0040 " " 0.0090 ")
 else()
   message(FATAL_ERROR "LANGUAGE is Chinese or English, not '${LANGUAGE}'")
 endif()
@@ -54,8 +63,12 @@ set(gear --inspect --teeth 24 --module 3 --pressure-angle 20 --helix-angle 0 --s
 set(serial 0)
 foreach(reading IN LISTS readings)
   math(EXPR serial "${serial} + 1")
+  set(bench)
+  if(DEFINED runout_${serial})
+    set(bench --runout-readings ${runout_${serial}})
+  endif()
   run_cli(${gear} --measured ${reading} --record --part S-${serial} --lot L7 --inspector Wang
-    --gear-name DWG-24-3 --db ${database})
+    --gear-name DWG-24-3 --db ${database} ${bench})
 endforeach()
 run_cli(${gear} --measured-span ${span_reading} --record --part S-30 --lot L7 --inspector Li
   --gear-name DWG-24-3 --db ${database})

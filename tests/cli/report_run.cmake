@@ -7,7 +7,8 @@
 # are those of the gear z 24, m 3, alpha 20, beta 0, x 0.4 with the ball
 # 4.1701, which stays below the tip (a warning), and the allowances
 # -0.05 / -0.1, of the drawing ZC-2041, part name 从动齿轮, and a span of
-# 32.79 over k = 4 teeth measured by 王工. By hand: the span
+# 32.79 over k = 4 teeth measured by 王工, whose double-flank chart gave
+# f_i'' 0.015 (not judged: the gear has no accuracy code). By hand: the span
 # W = m cos a ((k - 1) pi + s/m + z inv a) gives
 # s = 32.79 / cos 20° - 3 pi 3 - 72 inv 20° = 34.89437 - 28.27433 - 1.07311
 # = 5.5469, thicker than the largest allowed s = 3 (pi/2 + 0.8 tan 20°) -
@@ -24,7 +25,8 @@ set(chinese_words 齿厚检测 日期： 齿轮参数 "齿数: 24" "法向模数
   "齿厚下偏差 (mm): -0.1" 测量值 名义值 最大值 最小值 实测值 "跨棒距 M (mm)" "量棒 4.1701"
   "公法线长度 Wₖ (mm)" "分度圆弦齿厚 (mm)" 警告 "量棒未超出齿顶圆：测砧会落在齿顶上。" 测量示意图
   检验员 签名 "图号: ZC-2041" "零件名称: 从动齿轮" "测量方法: 公法线长度 Wₖ" "实测值 (mm): 32.7900"
-  "实际齿厚 (mm): 5.5469" "判定: 返修" "检验员: 王工")
+  "实际齿厚 (mm): 5.5469" "判定: 返修" "检验员: 王工"
+  "一齿径向综合偏差 fi'': 0.0150 mm，未判定：齿轮没有精度等级" "跳动与齿距: 未判定")
 set(english_words "Tooth thickness inspection" "Date: " "Gear data" "Number of teeth: 24"
   "Normal module (mm): 3" "Normal pressure angle (°): 20" "Helix angle (°): 0"
   "Profile shift coefficient: 0.4" "Pin or ball diameter (mm): 4.1701"
@@ -33,7 +35,9 @@ set(english_words "Tooth thickness inspection" "Date: " "Gear data" "Number of t
   "The ball does not reach past the tip circle: the anvils would rest on the tips."
   "Setup drawing" Inspector Signature "Drawing number: ZC-2041" "Part name: 从动齿轮"
   "Method: Span Wₖ" "Measured value (mm): 32.7900" "Actual tooth thickness (mm): 5.5469"
-  "Verdict: rework" "Inspector: 王工")
+  "Verdict: rework" "Inspector: 王工"
+  "Tooth-to-tooth radial composite fi'': 0.0150 mm, not judged: the gear has no accuracy code"
+  "Runout and pitch: not judged")
 if(LANGUAGE STREQUAL "Chinese")
   set(words ${chinese_words})
   set(other_title "Tooth thickness inspection")

@@ -188,10 +188,11 @@ QWidget* SheetWindow::MakeStation(QSettings& settings) {
   station_->PlaceChart(chart);
   connect(station_, &ReadingStation::readingsChanged, chart, &ControlChartWidget::SetReadings);
   connect(station_, &ReadingStation::readingRecorded, this,
-          [this](const records::Record& record, const JudgedReading& judged) {
+          [this](const records::Record& record, const JudgedReading& judged,
+                 const std::optional<BenchJudgement>& bench) {
             SetReportReading(ReportReading{judged, record.readingValue,
                                            QString::fromStdString(record.partId),
-                                           QString::fromStdString(record.inspector)});
+                                           QString::fromStdString(record.inspector), bench});
             form_->SetLocked(true);
           });
   connect(station_, &ReadingStation::gearNeeded, form_, &SheetForm::FocusInputToChange);

@@ -476,7 +476,7 @@ bool ReadingStation::JudgeAndStore(ReadingMethod method, const QString& readingT
             .join(QLatin1Char('\n')));
   }
   ListRecords();
-  emit readingRecorded(record, judged);
+  emit readingRecorded(record, judged, bench.judgement);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "calc/bench_readings.h"
 #include "calc/capability.h"
 #include "calc/inspection.h"
 #include "calc/reading.h"
@@ -105,9 +106,11 @@ class ReadingStation : public QWidget {
   // whenever either changes: what the control chart draws.
   void readingsChanged(std::vector<CapabilityReading> readings,
                        std::optional<ThicknessLimits> limits, std::vector<QString> parts);
-  // A reading was judged and its record committed (with its number): what
-  // the inspection report says of the last reading.
-  void readingRecorded(const records::Record& record, const JudgedReading& judged);
+  // A reading was judged and its record committed (with its number), with
+  // what the bench read of the part besides: what the inspection report
+  // says of the last reading.
+  void readingRecorded(const records::Record& record, const JudgedReading& judged,
+                       const std::optional<BenchJudgement>& bench);
   // A reading was refused for the gear's sake: it has no name, or its
   // inputs are not accepted.
   void gearNeeded();

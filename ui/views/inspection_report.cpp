@@ -53,6 +53,16 @@ class PageWriter {
     Line(text);
   }
 
+  // Label and value pairs a line each, for values too long to share one.
+  void WideFields(const QList<ReportField>& fields) {
+    SetFont(kBodyPoints, false);
+    for (const ReportField& field : fields) {
+      DrawInCell(QRectF(page_.left(), top_, page_.width(), LineHeight()),
+                 field.label + QStringLiteral(": ") + field.value, Qt::AlignLeft);
+      top_ += LineHeight();
+    }
+  }
+
   // Label and value pairs in two columns, row by row.
   void Fields(const QList<ReportField>& fields) {
     SetFont(kBodyPoints, false);
@@ -183,6 +193,10 @@ void PaintInspectionReport(QPainter& painter, const QRectF& page, const ReportCo
   if (!content.reading.isEmpty()) {
     writer.Heading(content.readingHeading);
     writer.Fields(content.reading);
+  }
+  if (!content.bench.isEmpty()) {
+    writer.Heading(content.benchHeading);
+    writer.WideFields(content.bench);
   }
   if (!content.warnings.isEmpty()) {
     writer.Heading(content.warningsHeading);

@@ -65,6 +65,10 @@ struct ReportContent {
   // verdict, inspector), below the notes; none: no reading was given.
   QString readingHeading;
   QList<ReportField> reading;
+  // What the bench read of the part besides, each judged value on a line
+  // of its own; empty: nothing read.
+  QString benchHeading;
+  QList<ReportField> bench;
   QString drawingHeading;
   std::optional<InspectionResult> drawing;  // PaintSetup of this; none: no drawing
   char32_t decimalSeparator = U'.';         // for the drawing's numbers

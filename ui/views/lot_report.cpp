@@ -20,7 +20,7 @@ namespace {
 constexpr double kTitlePoints = 15;
 constexpr double kHeadingPoints = 10.5;
 constexpr double kBodyPoints = 9;
-// A row of the table holds nine columns across the page.
+// A row of the table holds eleven columns across the page.
 constexpr double kTablePoints = 8;
 constexpr double kChartPoints = 7.5;
 
@@ -29,17 +29,20 @@ constexpr double kChartPoints = 7.5;
 constexpr int kRowsPerPage = 38;
 
 // Numbers are right-aligned so their decimals line up: number, part, time,
-// method, reading, actual thickness, verdict, inspector, correction.
-constexpr bool kRightAligned[kLotReportColumns] = {true, false, false, false, true,
-                                                   true, false, false, false};
+// method, reading, actual thickness, verdict, runout, cumulative pitch,
+// inspector, correction.
+constexpr bool kRightAligned[kLotReportColumns] = {true,  false, false, false, true, true,
+                                                   false, true,  true,  false, false};
 // The labels a person typed (part, inspector) may be long; past this share
 // of the page they are shortened rather than squeeze every other column.
 constexpr double kLabelColumnShare = 0.18;
-constexpr bool kLabelColumn[kLotReportColumns] = {false, true,  false, false, false,
-                                                  false, false, true,  false};
+constexpr bool kLabelColumn[kLotReportColumns] = {false, true,  false, false, false, false,
+                                                  false, false, false, true,  false};
 
 // The chart's share of the summary page's height.
 constexpr double kChartHeightPart = 0.30;
+
+int BenchPages(const LotReportContent& content) { return content.benchCharts.isEmpty() ? 0 : 1; }
 
 int TablePages(const LotReportContent& content) {
   const auto rows = static_cast<int>(content.records.size());
@@ -228,6 +231,20 @@ void PaintSummaryPage(LotPage& writer, QPainter& painter, const LotReportContent
   writer.Signatures(content.signatureLabels, footer);
 }
 
+void PaintBenchPage(LotPage& writer, QPainter& painter, const LotReportContent& content,
+                    double footer) {
+  writer.Line(content.title, kHeadingPoints, true);
+  writer.Fields(content.heading.mid(0, 2), 2);
+  writer.Heading(content.benchHeading);
+  writer.Fields(content.benchCounts, 2);
+  const double each =
+      writer.Remaining(footer) / static_cast<double>(content.benchCharts.size()) * 0.95;
+  for (const DeviationSeries& series : content.benchCharts) {
+    writer.SetFont(kChartPoints, false);
+    PaintDeviationChart(painter, writer.Take(each), series, content.decimalSeparator);
+  }
+}
+
 void PaintTablePage(LotPage& writer, const LotReportContent& content, int tablePage,
                     double footer) {
   writer.Line(content.title, kHeadingPoints, true);
@@ -246,7 +263,9 @@ void PaintTablePage(LotPage& writer, const LotReportContent& content, int tableP
 
 }  // namespace
 
-int LotReportPageCount(const LotReportContent& content) { return 1 + TablePages(content); }
+int LotReportPageCount(const LotReportContent& content) {
+  return 1 + BenchPages(content) + TablePages(content);
+}
 
 void PaintLotReportPage(QPainter& painter, const QRectF& page, const LotReportContent& content,
                         int index) {
@@ -255,10 +274,13 @@ void PaintLotReportPage(QPainter& painter, const QRectF& page, const LotReportCo
   LotPage writer(painter, page);
   const double footer =
       writer.Footer(content.pageNumber.arg(index + 1).arg(LotReportPageCount(content)));
+  const int benchPages = BenchPages(content);
   if (index == 0) {
     PaintSummaryPage(writer, painter, content, footer);
+  } else if (index <= benchPages) {
+    PaintBenchPage(writer, painter, content, footer);
   } else {
-    PaintTablePage(writer, content, index - 1, footer);
+    PaintTablePage(writer, content, index - 1 - benchPages, footer);
   }
   painter.restore();
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "control_chart.h"
+#include "deviation_chart.h"
 #include "inspection_report.h"
 
 class QPainter;
@@ -13,7 +14,7 @@ class QRectF;
 namespace overpin {
 
 // The columns of the lot report's table of records.
-inline constexpr int kLotReportColumns = 9;
+inline constexpr int kLotReportColumns = 11;
 
 // Everything the lot report writes, already in words (the caller words it
 // in its reader's language). Texts are written as plain text.
@@ -32,9 +33,14 @@ struct LotReportContent {
   QString figuresHeading;
   QList<ReportField> figures;   // every capability figure; "—" for one not defined
   QStringList flaggedReadings;  // one sentence each, bounded by the caller
+  // What the bench read besides the thickness, part by part: the verdicts
+  // counted and a chart of each deviation. No page of its own when empty.
+  QString benchHeading;
+  QList<ReportField> benchCounts;
+  QList<DeviationSeries> benchCharts;
   QString recordsHeading;
-  // Number, part, time, method, reading, actual thickness, verdict,
-  // inspector, correction.
+  // Number, part, time, method, reading, actual thickness, verdict, runout,
+  // cumulative pitch, inspector, correction.
   QStringList recordColumns;
   QList<QStringList> records;  // kLotReportColumns texts each, in time order
   QStringList signatureLabels;
@@ -42,15 +48,17 @@ struct LotReportContent {
   char32_t decimalSeparator = U'.';
 };
 
-// The pages the report takes: the summary page, then as many pages as the
-// table of records needs (at least one when there are records).
+// The pages the report takes: the summary page, the bench's page when
+// there is one, then as many pages as the table of records needs (at
+// least one when there are records).
 int LotReportPageCount(const LotReportContent& content);
 
 // Paints page `index` (from 0) into `page`, in device coordinates as
 // WriteLotReport gives them: page 1 holds the title, the heading fields, the
 // verdict counts, the control chart, the capability figures, the flagged
-// readings and the signature lines; the pages after it the table of
-// records with its column headings repeated on each. Every page ends with
+// readings and the signature lines; then the bench's counts and charts;
+// the pages after it the table of records with its column headings
+// repeated on each. Every page ends with
 // its number. Font sizes are in points, lines follow the device's dpi.
 void PaintLotReportPage(QPainter& painter, const QRectF& page, const LotReportContent& content,
                         int index);

@@ -64,53 +64,60 @@ QString BenchWords::WhyNotJudged(const JudgedDeviation& judged) {
   return tr("the gear lies outside the standard's tables");
 }
 
-QString BenchWords::JudgedLine(const QString& name, GearTolerance tolerance,
-                               const JudgedDeviation& judged, char32_t decimalSeparator,
-                               bool inches) {
+QString BenchWords::JudgedValue(const JudgedDeviation& judged, char32_t decimalSeparator,
+                                bool inches) {
   const QString unit = inches ? tr("in") : tr("mm");
-  QString line = tr("%1 %2 %3 %4")
-                     .arg(name, ToleranceWords::Symbol(tolerance),
-                          LengthString(judged.value, decimalSeparator), unit);
+  QString value = tr("%1 %2").arg(LengthString(judged.value, decimalSeparator), unit);
   if (judged.tolerance) {
     const double millimetres = *judged.tolerance / 1000;
-    line += tr(" (tolerance %1)")
-                .arg(LengthString(inches ? millimetres / kMillimetresPerInch : millimetres,
-                                  decimalSeparator));
+    value = tr("%1 (tolerance %2)")
+                .arg(value, LengthString(inches ? millimetres / kMillimetresPerInch : millimetres,
+                                         decimalSeparator));
   }
   if (judged.verdict == DeviationVerdict::Unjudged) {
-    return tr("%1: not judged, %2").arg(line, WhyNotJudged(judged));
+    return tr("%1, not judged: %2").arg(value, WhyNotJudged(judged));
   }
-  return tr("%1: %2").arg(line, VerdictWord(judged.verdict));
+  return tr("%1, %2").arg(value, VerdictWord(judged.verdict));
+}
+
+QList<ReportField> BenchWords::ReportFields(const BenchJudgement& judgement,
+                                            char32_t decimalSeparator, bool inches) {
+  QList<ReportField> fields;
+  const auto judged = [&](GearTolerance tolerance, const JudgedDeviation& deviation,
+                          const QString& after = {}) {
+    fields.append({ToleranceWords::Name(tolerance) + after + QLatin1Char(' ') +
+                       ToleranceWords::Symbol(tolerance),
+                   JudgedValue(deviation, decimalSeparator, inches)});
+  };
+  const QString unit = inches ? tr("in") : tr("mm");
+  if (const auto& runout = judgement.runout) {
+    judged(GearTolerance::Runout, runout->runout);
+    fields.append(
+        {tr("Eccentricity e"),
+         tr("%1 %2").arg(LengthString(runout->evaluation.eccentricity, decimalSeparator), unit)});
+  }
+  if (const auto& pitch = judgement.pitch) {
+    judged(GearTolerance::SinglePitch, pitch->single);
+    judged(GearTolerance::CumulativePitch, pitch->cumulative);
+    judged(GearTolerance::SectorPitch, pitch->sector,
+           tr(" over k = %1").arg(pitch->evaluation.sectorPitches));
+  }
+  if (judgement.radialCompositeTotal) {
+    judged(GearTolerance::RadialCompositeTotal, *judgement.radialCompositeTotal);
+  }
+  if (judgement.radialCompositeTooth) {
+    judged(GearTolerance::RadialCompositeTooth, *judgement.radialCompositeTooth);
+  }
+  if (!fields.isEmpty()) fields.append({Heading(), VerdictWord(judgement.Verdict())});
+  return fields;
 }
 
 QStringList BenchWords::ResultLines(const BenchJudgement& judgement, char32_t decimalSeparator,
                                     bool inches) {
   QStringList lines;
-  const QString unit = inches ? tr("in") : tr("mm");
-  const auto judged = [&](GearTolerance tolerance, const JudgedDeviation& deviation) {
-    return JudgedLine(ToleranceWords::Name(tolerance), tolerance, deviation, decimalSeparator,
-                      inches);
-  };
-  if (const auto& runout = judgement.runout) {
-    lines << judged(GearTolerance::Runout, runout->runout)
-          << tr("Eccentricity e %1 %2")
-                 .arg(LengthString(runout->evaluation.eccentricity, decimalSeparator), unit);
+  for (const ReportField& field : ReportFields(judgement, decimalSeparator, inches)) {
+    lines << tr("%1: %2").arg(field.label, field.value);
   }
-  if (const auto& pitch = judgement.pitch) {
-    lines << judged(GearTolerance::SinglePitch, pitch->single)
-          << judged(GearTolerance::CumulativePitch, pitch->cumulative)
-          << JudgedLine(tr("%1 over k = %2")
-                            .arg(ToleranceWords::Name(GearTolerance::SectorPitch))
-                            .arg(pitch->evaluation.sectorPitches),
-                        GearTolerance::SectorPitch, pitch->sector, decimalSeparator, inches);
-  }
-  if (judgement.radialCompositeTotal) {
-    lines << judged(GearTolerance::RadialCompositeTotal, *judgement.radialCompositeTotal);
-  }
-  if (judgement.radialCompositeTooth) {
-    lines << judged(GearTolerance::RadialCompositeTooth, *judgement.radialCompositeTooth);
-  }
-  if (!lines.isEmpty()) lines << tr("Runout and pitch: %1").arg(VerdictWord(judgement.Verdict()));
   return lines;
 }
 

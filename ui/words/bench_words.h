@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "calc/bench_readings.h"
+#include "inspection_report.h"
 
 namespace overpin {
 
@@ -31,12 +32,15 @@ class BenchWords {
   static QString CellName(const QString& list, int tooth);
   // "Accept", "Reject", "Not judged".
   static QString VerdictWord(DeviationVerdict verdict);
-  // One line per characteristic judged:
-  //   "Runout Fr 0.0260 mm (tolerance 0.0300): accept"
-  //   "Single pitch fpt 0.0040 mm: not judged, the gear has no accuracy code"
-  // then the eccentricity, the sector's k and the part's verdict.
+  // One line per field of ReportFields, "label: value":
+  //   "Runout Fr: 0.0260 mm (tolerance 0.0300), accept"
+  //   "Single pitch fpt: 0.0040 mm, not judged: the gear has no accuracy code"
   static QStringList ResultLines(const BenchJudgement& judgement, char32_t decimalSeparator,
                                  bool inches);
+  // The same as a report's fields: "Runout Fr" and its judged value, the
+  // eccentricity, the sector's k, and "Runout and pitch" with the verdict.
+  static QList<ReportField> ReportFields(const BenchJudgement& judgement, char32_t decimalSeparator,
+                                         bool inches);
   // While a list is being read: "Runout: 5 of 24 teeth read".
   static QString ProgressText(const QString& list, int read, int teeth);
   // Why the part is not recorded: "Runout: tooth 6 of 24 has no reading yet;
@@ -57,8 +61,8 @@ class BenchWords {
   static QString Unit(bool inches);
 
  private:
-  static QString JudgedLine(const QString& name, GearTolerance tolerance,
-                            const JudgedDeviation& judged, char32_t decimalSeparator, bool inches);
+  // "0.0260 mm (tolerance 0.0300): accept", or why it is not judged.
+  static QString JudgedValue(const JudgedDeviation& judged, char32_t decimalSeparator, bool inches);
   static QString WhyNotJudged(const JudgedDeviation& judged);
 };
 

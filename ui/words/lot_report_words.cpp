@@ -1,11 +1,13 @@
 #include "lot_report_words.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <variant>
 
+#include "calc/diametral_pitch.h"
 #include "calc/reading.h"
 #include "gear_captions.h"
 #include "gear_file.h"
@@ -15,6 +17,7 @@
 #include "reading_words.h"
 #include "records/gear_json.h"
 #include "records/record_store.h"
+#include "tolerance_words.h"
 
 namespace overpin {
 namespace {
@@ -203,6 +206,105 @@ QString CorrectionCell(const records::Record& record) {
   return {};
 }
 
+// Without a unit, to leave the table room: the thickness beside it has
+// the same.
+QString BenchCell(const std::optional<double>& deviation, char32_t decimalSeparator) {
+  return deviation ? LengthString(*deviation, decimalSeparator) : QString();
+}
+
+// A tolerance the gear's accuracy code gives, in the gear's length unit;
+// none without a code or a value.
+std::optional<double> ToleranceOf(const GearTexts& texts, GearTolerance tolerance) {
+  InspectionResult result;
+  try {
+    result = InspectFromTexts(InspectionTextsOf(texts), U'.');
+  } catch (const InspectionFailure&) {
+    return std::nullopt;
+  }
+  for (const GradedTolerance& graded : result.tolerances) {
+    if (graded.tolerance != tolerance || !graded.micrometres) continue;
+    const double millimetres = *graded.micrometres / 1000;
+    return GearCaptions::InInches(texts) ? millimetres / kMillimetresPerInch : millimetres;
+  }
+  return std::nullopt;
+}
+
+using DeviationField = std::optional<double> records::Record::*;
+using VerdictField = std::optional<Verdict> records::Record::*;
+
+// One deviation of the current records that have it, part after part.
+DeviationSeries SeriesOf(const std::vector<records::Record>& current, DeviationField deviation,
+                         VerdictField verdict, GearTolerance tolerance,
+                         const std::optional<GearTexts>& gear, char32_t decimalSeparator) {
+  const bool inches = gear && GearCaptions::InInches(*gear);
+  DeviationSeries series;
+  series.title = LotReportWords::tr("%1 %2 by part %3")
+                     .arg(ToleranceWords::Name(tolerance), ToleranceWords::Symbol(tolerance),
+                          inches ? LotReportWords::tr("(in)") : LotReportWords::tr("(mm)"));
+  for (const records::Record& record : current) {
+    if (!(record.*deviation)) continue;
+    series.values.push_back(*(record.*deviation));
+    series.parts.push_back(Text(record.partId));
+    series.rejected.push_back(record.*verdict == Verdict::Reject);
+  }
+  if (gear) series.tolerance = ToleranceOf(*gear, tolerance);
+  if (series.tolerance) {
+    series.toleranceLabel =
+        LotReportWords::tr("Tolerance %1").arg(LengthString(*series.tolerance, decimalSeparator));
+  }
+  series.emptyText = LotReportWords::tr("No part has this reading.");
+  return series;
+}
+
+bool RunoutRead(const records::Record& record) { return record.runoutDeviation.has_value(); }
+bool PitchRead(const records::Record& record) { return !record.pitchReadings.empty(); }
+bool BenchRead(const records::Record& record) {
+  return RunoutRead(record) || PitchRead(record) || record.radialCompositeTotalDeviation ||
+         record.radialCompositeToothDeviation;
+}
+
+// How many of the parts read have each verdict.
+ReportField BenchCount(const QString& name, const std::vector<records::Record>& current,
+                       VerdictField verdict, bool (*read)(const records::Record&)) {
+  int accepted = 0;
+  int rejected = 0;
+  int unjudged = 0;
+  for (const records::Record& record : current) {
+    if (!read(record)) continue;
+    const std::optional<Verdict>& judged = record.*verdict;
+    ++(!judged ? unjudged : *judged == Verdict::Reject ? rejected : accepted);
+  }
+  return {name, LotReportWords::tr("accepted %1, rejected %2, not judged %3")
+                    .arg(accepted)
+                    .arg(rejected)
+                    .arg(unjudged)};
+}
+
+bool HasBenchReadings(const std::vector<records::Record>& current) {
+  return std::any_of(current.begin(), current.end(), BenchRead);
+}
+
+void AddBench(const std::vector<records::Record>& current, const std::optional<GearTexts>& gear,
+              char32_t decimalSeparator, LotReportContent& content) {
+  content.benchHeading = LotReportWords::tr("Runout and pitch");
+  if (!HasBenchReadings(current)) return;
+  using records::Record;
+  const auto name = [](GearTolerance tolerance) {
+    return ToleranceWords::Name(tolerance) + QLatin1Char(' ') + ToleranceWords::Symbol(tolerance);
+  };
+  content.benchCounts = {
+      BenchCount(name(GearTolerance::Runout), current, &Record::runoutVerdict, RunoutRead),
+      BenchCount(name(GearTolerance::CumulativePitch), current, &Record::cumulativePitchVerdict,
+                 PitchRead),
+      BenchCount(LotReportWords::tr("Part (runout and pitch)"), current, &Record::benchVerdict,
+                 BenchRead)};
+  content.benchCharts = {
+      SeriesOf(current, &Record::runoutDeviation, &Record::runoutVerdict, GearTolerance::Runout,
+               gear, decimalSeparator),
+      SeriesOf(current, &Record::cumulativePitchDeviation, &Record::cumulativePitchVerdict,
+               GearTolerance::CumulativePitch, gear, decimalSeparator)};
+}
+
 QStringList RowOf(const records::Record& record, char32_t decimalSeparator) {
   const std::optional<GearTexts> gear = GearOf(record);
   const bool inches = gear && GearCaptions::InInches(*gear);
@@ -217,6 +319,8 @@ QStringList RowOf(const records::Record& record, char32_t decimalSeparator) {
               ? WithUnit(LengthString(*record.actualToothThickness, decimalSeparator), inches)
               : QString(),
           record.verdict ? ReadingWords::VerdictWord(*record.verdict) : QString(),
+          BenchCell(record.runoutDeviation, decimalSeparator),
+          BenchCell(record.cumulativePitchDeviation, decimalSeparator),
           Text(record.inspector),
           CorrectionCell(record)};
 }
@@ -243,10 +347,12 @@ LotReportContent LotReportWords::Content(const std::vector<records::Record>& his
   content.title = tr("Lot report: tooth thickness");
   if (!current.empty()) {
     content.heading = Heading(current, selection, printed);
-    if (const std::optional<GearTexts> gear = GearOf(current.back())) {
+    const std::optional<GearTexts> gear = GearOf(current.back());
+    if (gear) {
       content.gear = GearCaptions::GearData(*gear);
       content.limits = LimitFields(*gear, decimalSeparator);
     }
+    AddBench(current, gear, decimalSeparator, content);
   }
   content.gearHeading = tr("Gear");
   content.limitsHeading = tr("Limits of the readings");
@@ -263,9 +369,10 @@ LotReportContent LotReportWords::Content(const std::vector<records::Record>& his
   content.flaggedReadings = FlaggedReadings(judged, chart, content.chartWords);
   content.chart = std::move(chart);
   content.recordsHeading = tr("Records");
-  content.recordColumns = {tr("No."),     tr("Part"),      tr("Time"),
-                           tr("Method"),  tr("Reading"),   tr("Actual s"),
-                           tr("Verdict"), tr("Inspector"), tr("Correction")};
+  content.recordColumns = {tr("No."),       tr("Part"),           tr("Time"),
+                           tr("Method"),    tr("Reading"),        tr("Actual s"),
+                           tr("Verdict"),   QStringLiteral("Fr"), QStringLiteral("Fp"),
+                           tr("Inspector"), tr("Correction")};
   for (const records::Record& record : history) {
     content.records.append(RowOf(record, decimalSeparator));
   }

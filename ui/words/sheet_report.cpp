@@ -1,5 +1,6 @@
 #include "sheet_report.h"
 
+#include "bench_words.h"
 #include "gear_captions.h"
 #include "number_strings.h"
 #include "reading_words.h"
@@ -51,6 +52,10 @@ ReportContent SheetReport::Content(const GearFileContents& gear, const Inspectio
     }
     content.readingHeading = tr("Reading given");
     content.reading = ReadingFields(*reading, inches, decimalSeparator);
+    if (reading->bench) {
+      content.benchHeading = BenchWords::Heading();
+      content.bench = BenchWords::ReportFields(*reading->bench, decimalSeparator, inches);
+    }
   }
   content.warningsHeading = tr("Warnings");
   for (const InspectionCheck check : result.warnings) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "calc/bench_readings.h"
 #include "calc/inspection.h"
 #include "calc/reading.h"
 #include "gear_file.h"
@@ -19,6 +20,8 @@ struct ReportReading {
   double value = 0;      // the reading, in the unit of the gear's lengths
   QString part;          // the part's ID; empty: none named
   QString inspector;     // empty: none named
+  // What the bench read of the part besides, judged; none: nothing read.
+  std::optional<BenchJudgement> bench = std::nullopt;
 };
 
 // The report of the sheet in the sheet's words (context "SheetReport"):

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/bench_readings.h"
 #include "calc/inspection.h"
 #include "calc/reading.h"
 
@@ -21,6 +22,8 @@ struct ReportRequest {
   struct Reading {
     JudgedReading judged;
     double value = 0;
+    // What the bench read of the part besides (--runout-readings, ...).
+    std::optional<BenchJudgement> bench;
   };
 
   std::string path;

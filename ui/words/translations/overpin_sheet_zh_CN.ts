@@ -80,32 +80,8 @@
         <translation>mm</translation>
     </message>
     <message>
-        <source>%1 %2 %3 %4</source>
-        <translation>%1 %2 %3 %4</translation>
-    </message>
-    <message>
-        <source> (tolerance %1)</source>
-        <translation>（公差 %1）</translation>
-    </message>
-    <message>
-        <source>%1: not judged, %2</source>
-        <translation>%1：未判定，%2</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
-    </message>
-    <message>
-        <source>Eccentricity e %1 %2</source>
-        <translation>偏心 e %1 %2</translation>
-    </message>
-    <message>
-        <source>%1 over k = %2</source>
-        <translation>%1（k = %2）</translation>
-    </message>
-    <message>
-        <source>Runout and pitch: %1</source>
-        <translation>跳动与齿距：%1</translation>
     </message>
     <message>
         <source>%1: %2 of %3 teeth read</source>
@@ -138,6 +114,30 @@
     <message>
         <source>, </source>
         <translation>，</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (tolerance %2)</source>
+        <translation>%1（公差 %2）</translation>
+    </message>
+    <message>
+        <source>%1, not judged: %2</source>
+        <translation>%1，未判定：%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Eccentricity e</source>
+        <translation>偏心 e</translation>
+    </message>
+    <message>
+        <source> over k = %1</source>
+        <translation>（k = %1）</translation>
     </message>
 </context>
 <context>
@@ -615,6 +615,46 @@
     <message>
         <source>Correction</source>
         <translation>更正</translation>
+    </message>
+    <message>
+        <source>%1 %2 by part %3</source>
+        <translation>各零件的%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>(in)</source>
+        <translation>（in）</translation>
+    </message>
+    <message>
+        <source>(mm)</source>
+        <translation>（mm）</translation>
+    </message>
+    <message>
+        <source>Tolerance %1</source>
+        <translation>公差 %1</translation>
+    </message>
+    <message>
+        <source>No part has this reading.</source>
+        <translation>没有零件有此读数。</translation>
+    </message>
+    <message>
+        <source>accepted %1, rejected %2, not judged %3</source>
+        <translation>合格 %1，不合格 %2，未判定 %3</translation>
+    </message>
+    <message>
+        <source>Runout and pitch</source>
+        <translation>跳动与齿距</translation>
+    </message>
+    <message>
+        <source>Part (runout and pitch)</source>
+        <translation>零件（跳动与齿距）</translation>
+    </message>
+    <message>
+        <source>Runout Fr</source>
+        <translation>径向跳动 Fr</translation>
+    </message>
+    <message>
+        <source>Pitch Fp</source>
+        <translation>齿距累积 Fp</translation>
     </message>
 </context>
 <context>
