@@ -732,7 +732,7 @@ class StationTest : public QObject {
 
     Type(pitch.mid(3).join(QLatin1Char('\n')) + Text("\n0.030\n\n"));
     QCOMPARE(QApplication::focusWidget(), Edit(*window, "reading"));
-    QVERIFY(Shown(*window, "bench_results").contains(Text("Runout Fr 0.0040 mm")));
+    QVERIFY(Shown(*window, "bench_results").contains(Text("Runout Fr: 0.0040 mm")));
     Type(Text("\n"));
 
     const std::vector<records::Record> stored = Stored();
