@@ -30,10 +30,11 @@ constexpr std::array<std::string_view, 3> kTrailingColumns = {"taken_at", "stati
 
 // What the bench read besides the thickness, under the keys --inspect
 // prints them with: lists as typed, lengths as the judging writes them.
-using TextField = std::string Record::*;
-using LengthField = std::optional<double> Record::*;
-using CountField = std::optional<std::int64_t> Record::*;
-using VerdictField = std::optional<Verdict> Record::*;
+using records::BenchValues;
+using TextField = std::string BenchValues::*;
+using LengthField = std::optional<double> BenchValues::*;
+using CountField = std::optional<std::int64_t> BenchValues::*;
+using VerdictField = std::optional<Verdict> BenchValues::*;
 
 struct BenchColumn {
   std::string_view key;
@@ -41,46 +42,46 @@ struct BenchColumn {
 };
 
 constexpr BenchColumn kBenchColumns[] = {
-    {"runout_readings", &Record::runoutReadings},
-    {"runout_deviation", &Record::runoutDeviation},
-    {"runout_verdict", &Record::runoutVerdict},
-    {"eccentricity", &Record::eccentricity},
-    {"pitch_readings", &Record::pitchReadings},
-    {"sector_pitches", &Record::sectorPitches},
-    {"single_pitch_deviation", &Record::singlePitchDeviation},
-    {"single_pitch_verdict", &Record::singlePitchVerdict},
-    {"cumulative_pitch_deviation", &Record::cumulativePitchDeviation},
-    {"cumulative_pitch_verdict", &Record::cumulativePitchVerdict},
-    {"sector_pitch_deviation", &Record::sectorPitchDeviation},
-    {"sector_pitch_verdict", &Record::sectorPitchVerdict},
-    {"adjacent_pitch_difference", &Record::adjacentPitchDifference},
-    {"radial_composite_total_deviation", &Record::radialCompositeTotalDeviation},
-    {"radial_composite_total_verdict", &Record::radialCompositeTotalVerdict},
-    {"radial_composite_tooth_deviation", &Record::radialCompositeToothDeviation},
-    {"radial_composite_tooth_verdict", &Record::radialCompositeToothVerdict},
-    {"part_verdict", &Record::benchVerdict},
+    {"runout_readings", &BenchValues::runoutReadings},
+    {"runout_deviation", &BenchValues::runoutDeviation},
+    {"runout_verdict", &BenchValues::runoutVerdict},
+    {"eccentricity", &BenchValues::eccentricity},
+    {"pitch_readings", &BenchValues::pitchReadings},
+    {"sector_pitches", &BenchValues::sectorPitches},
+    {"single_pitch_deviation", &BenchValues::singlePitchDeviation},
+    {"single_pitch_verdict", &BenchValues::singlePitchVerdict},
+    {"cumulative_pitch_deviation", &BenchValues::cumulativePitchDeviation},
+    {"cumulative_pitch_verdict", &BenchValues::cumulativePitchVerdict},
+    {"sector_pitch_deviation", &BenchValues::sectorPitchDeviation},
+    {"sector_pitch_verdict", &BenchValues::sectorPitchVerdict},
+    {"adjacent_pitch_difference", &BenchValues::adjacentPitchDifference},
+    {"radial_composite_total_deviation", &BenchValues::radialCompositeTotalDeviation},
+    {"radial_composite_total_verdict", &BenchValues::radialCompositeTotalVerdict},
+    {"radial_composite_tooth_deviation", &BenchValues::radialCompositeToothDeviation},
+    {"radial_composite_tooth_verdict", &BenchValues::radialCompositeToothVerdict},
+    {"part_verdict", &BenchValues::benchVerdict},
 };
 
-std::string BenchCell(const Record& record, const BenchColumn& column, char32_t separator) {
+std::string BenchCell(const BenchValues& bench, const BenchColumn& column, char32_t separator) {
   struct Cell {
-    const Record& record;
+    const BenchValues& bench;
     char32_t separator;
-    std::string operator()(TextField field) const { return record.*field; }
+    std::string operator()(TextField field) const { return bench.*field; }
     std::string operator()(LengthField field) const {
-      const std::optional<double>& value = record.*field;
+      const std::optional<double>& value = bench.*field;
       return value ? FormatWithPrecision(*value, ResultPrecision::FourDecimals, separator)
                    : std::string();
     }
     std::string operator()(CountField field) const {
-      const std::optional<std::int64_t>& value = record.*field;
+      const std::optional<std::int64_t>& value = bench.*field;
       return value ? std::to_string(*value) : std::string();
     }
     std::string operator()(VerdictField field) const {
-      const std::optional<Verdict>& value = record.*field;
+      const std::optional<Verdict>& value = bench.*field;
       return value ? std::string(VerdictKey(*value)) : std::string();
     }
   };
-  return std::visit(Cell{record, separator}, column.field);
+  return std::visit(Cell{bench, separator}, column.field);
 }
 
 std::string NumberCell(const std::optional<std::int64_t>& number) {
@@ -114,7 +115,7 @@ std::vector<std::string> RecordCells(const Record& record, char32_t separator) {
                                     record.readingText};
   AppendJudgedCells(record, separator, cells);
   for (const BenchColumn& column : kBenchColumns)
-    cells.push_back(BenchCell(record, column, separator));
+    cells.push_back(BenchCell(record.bench, column, separator));
   cells.insert(cells.end(), {record.takenAt, record.station, record.programVersion});
   const records::GearTextList texts = records::GearJsonTexts(record.gearTexts);
   for (const InspectionFieldInfo& info : kInspectionFields) {

@@ -132,8 +132,8 @@ int RunInspectionOf(const CommandLine& commandLine, char32_t separator,
       records::Record record = RecordOfReading(commandLine.records, commandLine.gear,
                                                *commandLine.reading, *inspected.judged, separator);
       if (bench) {
-        records::KeepBenchJudgement(*bench, commandLine.runoutReadings, commandLine.pitchReadings,
-                                    record);
+        record.bench =
+            records::BenchValuesOf(*bench, commandLine.runoutReadings, commandLine.pitchReadings);
       }
       const int stored = StoreRecord(commandLine.records, record, output, errors);
       if (stored != kSuccess) return stored;

@@ -4,52 +4,73 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <type_traits>
 
 namespace overpin::records {
 namespace {
 
-template <std::string Record::*field>
+template <typename Member>
+struct MemberOf;
+
+template <typename Value, typename Owner>
+struct MemberOf<Value Owner::*> {
+  using OwnerType = Owner;
+};
+
+// The field a member pointer names, of the record or of its bench values.
+template <auto field>
+decltype(auto) Field(auto& record) {
+  if constexpr (std::is_same_v<typename MemberOf<decltype(field)>::OwnerType, BenchValues>) {
+    return (record.bench.*field);
+  } else {
+    return (record.*field);
+  }
+}
+
+template <auto field>
 QVariant GetText(const Record& record) {
-  return QString::fromStdString(record.*field);
+  return QString::fromStdString(Field<field>(record));
 }
 
-template <std::string Record::*field>
+template <auto field>
 void SetText(Record& record, const QVariant& value) {
-  record.*field = value.toString().toStdString();
+  Field<field>(record) = value.toString().toStdString();
 }
 
-template <std::optional<double> Record::*field>
+template <auto field>
 QVariant GetOptionalReal(const Record& record) {
-  const std::optional<double>& value = record.*field;
+  const std::optional<double>& value = Field<field>(record);
   return value ? QVariant(*value) : QVariant(QMetaType::fromType<double>());
 }
 
-template <std::optional<double> Record::*field>
+template <auto field>
 void SetOptionalReal(Record& record, const QVariant& value) {
-  record.*field = value.isNull() ? std::nullopt : std::optional<double>(value.toDouble());
+  Field<field>(record) = value.isNull() ? std::nullopt : std::optional<double>(value.toDouble());
 }
 
-template <std::optional<Verdict> Record::*field>
+template <auto field>
 QVariant GetOptionalVerdict(const Record& record) {
-  const std::optional<Verdict>& verdict = record.*field;
+  const std::optional<Verdict>& verdict = Field<field>(record);
   return verdict ? QVariant(QString::fromLatin1(VerdictKey(*verdict)))
                  : QVariant(QMetaType::fromType<QString>());
 }
 
-template <std::optional<Verdict> Record::*field>
+template <auto field>
 void SetOptionalVerdict(Record& record, const QVariant& value) {
-  record.*field = value.isNull() ? std::nullopt : VerdictOfKey(value.toString().toStdString());
+  Field<field>(record) =
+      value.isNull() ? std::nullopt : VerdictOfKey(value.toString().toStdString());
 }
 
-template <std::optional<std::int64_t> Record::*field>
+template <auto field>
 QVariant GetOptionalInteger(const Record& record) {
-  const std::optional<std::int64_t>& value = record.*field;
+  const std::optional<std::int64_t>& value = Field<field>(record);
   return value ? QVariant(qint64{*value}) : QVariant(QMetaType::fromType<qint64>());
 }
 
-template <std::optional<std::int64_t> Record::*field>
+template <auto field>
 void SetOptionalInteger(Record& record, const QVariant& value) {
-  record.*field = value.isNull() ? std::nullopt : std::optional<std::int64_t>(value.toLongLong());
+  Field<field>(record) =
+      value.isNull() ? std::nullopt : std::optional<std::int64_t>(value.toLongLong());
 }
 
 QVariant GetReplaces(const Record& record) {
@@ -79,17 +100,17 @@ void SetReadingValue(Record& record, const QVariant& value) {
 using T = ColumnType;
 
 // The columns of the bench's readings, added by schema version 4.
-template <std::string Record::*field>
+template <std::string BenchValues::*field>
 constexpr RecordColumn Text(std::string_view name) {
   return {name, T::kText, GetText<field>, SetText<field>, 4};
 }
 
-template <std::optional<double> Record::*field>
+template <std::optional<double> BenchValues::*field>
 constexpr RecordColumn Real(std::string_view name) {
   return {name, T::kOptionalReal, GetOptionalReal<field>, SetOptionalReal<field>, 4};
 }
 
-template <std::optional<Verdict> Record::*field>
+template <std::optional<Verdict> BenchValues::*field>
 constexpr RecordColumn Judged(std::string_view name) {
   return {name, T::kVerdict, GetOptionalVerdict<field>, SetOptionalVerdict<field>, 4};
 }
@@ -133,25 +154,26 @@ constexpr std::array kColumns = {
     RecordColumn{"program_version", T::kText, GetText<&Record::programVersion>,
                  SetText<&Record::programVersion>},
     // Version 4: what the bench reads besides the thickness.
-    Text<&Record::runoutReadings>("runout_readings"),
-    Real<&Record::runoutDeviation>("runout_deviation"),
-    Judged<&Record::runoutVerdict>("runout_verdict"),
-    Real<&Record::eccentricity>("eccentricity"),
-    Text<&Record::pitchReadings>("pitch_readings"),
-    RecordColumn{"sector_pitches", T::kOptionalInteger, GetOptionalInteger<&Record::sectorPitches>,
-                 SetOptionalInteger<&Record::sectorPitches>, 4},
-    Real<&Record::singlePitchDeviation>("single_pitch_deviation"),
-    Judged<&Record::singlePitchVerdict>("single_pitch_verdict"),
-    Real<&Record::cumulativePitchDeviation>("cumulative_pitch_deviation"),
-    Judged<&Record::cumulativePitchVerdict>("cumulative_pitch_verdict"),
-    Real<&Record::sectorPitchDeviation>("sector_pitch_deviation"),
-    Judged<&Record::sectorPitchVerdict>("sector_pitch_verdict"),
-    Real<&Record::adjacentPitchDifference>("adjacent_pitch_difference"),
-    Real<&Record::radialCompositeTotalDeviation>("radial_composite_total_deviation"),
-    Judged<&Record::radialCompositeTotalVerdict>("radial_composite_total_verdict"),
-    Real<&Record::radialCompositeToothDeviation>("radial_composite_tooth_deviation"),
-    Judged<&Record::radialCompositeToothVerdict>("radial_composite_tooth_verdict"),
-    Judged<&Record::benchVerdict>("part_verdict"),
+    Text<&BenchValues::runoutReadings>("runout_readings"),
+    Real<&BenchValues::runoutDeviation>("runout_deviation"),
+    Judged<&BenchValues::runoutVerdict>("runout_verdict"),
+    Real<&BenchValues::eccentricity>("eccentricity"),
+    Text<&BenchValues::pitchReadings>("pitch_readings"),
+    RecordColumn{"sector_pitches", T::kOptionalInteger,
+                 GetOptionalInteger<&BenchValues::sectorPitches>,
+                 SetOptionalInteger<&BenchValues::sectorPitches>, 4},
+    Real<&BenchValues::singlePitchDeviation>("single_pitch_deviation"),
+    Judged<&BenchValues::singlePitchVerdict>("single_pitch_verdict"),
+    Real<&BenchValues::cumulativePitchDeviation>("cumulative_pitch_deviation"),
+    Judged<&BenchValues::cumulativePitchVerdict>("cumulative_pitch_verdict"),
+    Real<&BenchValues::sectorPitchDeviation>("sector_pitch_deviation"),
+    Judged<&BenchValues::sectorPitchVerdict>("sector_pitch_verdict"),
+    Real<&BenchValues::adjacentPitchDifference>("adjacent_pitch_difference"),
+    Real<&BenchValues::radialCompositeTotalDeviation>("radial_composite_total_deviation"),
+    Judged<&BenchValues::radialCompositeTotalVerdict>("radial_composite_total_verdict"),
+    Real<&BenchValues::radialCompositeToothDeviation>("radial_composite_tooth_deviation"),
+    Judged<&BenchValues::radialCompositeToothVerdict>("radial_composite_tooth_verdict"),
+    Judged<&BenchValues::benchVerdict>("part_verdict"),
 };
 
 }  // namespace

@@ -59,22 +59,22 @@ TEST_P(RecordStoreTest, KeepsEveryFieldAsGiven) {
   record.equivalentMeasurement = 44.8123;
   record.equivalentSpan = 15.2;
   // equivalentChordalThickness left absent: it must come back absent.
-  record.runoutReadings = "0,012; 0,018; 0,009";
-  record.runoutDeviation = 0.009;
-  record.runoutVerdict = Verdict::Accept;
-  record.eccentricity = 0.1 + 0.2;
-  record.pitchReadings = "1; -2; 1";
-  record.sectorPitches = 2;
-  record.singlePitchDeviation = -0.002;
-  record.singlePitchVerdict = Verdict::Reject;
-  record.cumulativePitchDeviation = 0.003;
+  record.bench.runoutReadings = "0,012; 0,018; 0,009";
+  record.bench.runoutDeviation = 0.009;
+  record.bench.runoutVerdict = Verdict::Accept;
+  record.bench.eccentricity = 0.1 + 0.2;
+  record.bench.pitchReadings = "1; -2; 1";
+  record.bench.sectorPitches = 2;
+  record.bench.singlePitchDeviation = -0.002;
+  record.bench.singlePitchVerdict = Verdict::Reject;
+  record.bench.cumulativePitchDeviation = 0.003;
   // cumulativePitchVerdict absent: not judged.
-  record.sectorPitchDeviation = 0.001;
-  record.sectorPitchVerdict = Verdict::Accept;
-  record.adjacentPitchDifference = 0.003;
-  record.radialCompositeToothDeviation = 0.011;
-  record.radialCompositeToothVerdict = Verdict::Accept;
-  record.benchVerdict = Verdict::Reject;
+  record.bench.sectorPitchDeviation = 0.001;
+  record.bench.sectorPitchVerdict = Verdict::Accept;
+  record.bench.adjacentPitchDifference = 0.003;
+  record.bench.radialCompositeToothDeviation = 0.011;
+  record.bench.radialCompositeToothVerdict = Verdict::Accept;
+  record.bench.benchVerdict = Verdict::Reject;
   record.takenAt = "given by the caller, replaced";
   record.replacedBy = 99;
 

@@ -107,9 +107,9 @@ TEST_P(SchemaMigrationTest, TheFirstReleasesRecordsOpenWholeAndGainTheBenchsColu
     EXPECT_NEAR(*record.actualToothThickness, written.actualToothThickness, 1e-9);
     EXPECT_EQ(record.verdict, written.verdict);
     EXPECT_EQ(record.programVersion, "1.0.0");
-    EXPECT_EQ(record.runoutReadings, "");
-    EXPECT_EQ(record.runoutDeviation, std::nullopt);
-    EXPECT_EQ(record.benchVerdict, std::nullopt);
+    EXPECT_EQ(record.bench.runoutReadings, "");
+    EXPECT_EQ(record.bench.runoutDeviation, std::nullopt);
+    EXPECT_EQ(record.bench.benchVerdict, std::nullopt);
   }
   EXPECT_NE(history.front().gearTexts.find(R"("accuracy_code":"7 GB/T 10095.1-2008")"),
             std::string::npos);
@@ -122,18 +122,16 @@ TEST_P(SchemaMigrationTest, TheFirstReleasesRecordsOpenWholeAndGainTheBenchsColu
             QString());
   EXPECT_EQ(version, QStringLiteral("4"));
 
-  Record bench = history.back();
-  bench.replaces = 1;
-  bench.runoutReadings = "0.010, 0.014, 0.012";
-  bench.runoutDeviation = 0.004;
-  bench.runoutVerdict = Verdict::Accept;
-  bench.benchVerdict = Verdict::Accept;
-  EXPECT_EQ(store.Add(bench), 5);
+  Record correction = history.back();
+  correction.replaces = 1;
+  correction.bench.runoutReadings = "0.010, 0.014, 0.012";
+  correction.bench.runoutDeviation = 0.004;
+  correction.bench.runoutVerdict = Verdict::Accept;
+  correction.bench.benchVerdict = Verdict::Accept;
+  EXPECT_EQ(store.Add(correction), 5);
   const std::vector<Record> part = store.Current({.partId = "W-1"}, RecordOrder::kTimeOrder);
   ASSERT_EQ(part.size(), 1u);
-  EXPECT_EQ(part.front().runoutReadings, bench.runoutReadings);
-  EXPECT_EQ(part.front().runoutDeviation, 0.004);
-  EXPECT_EQ(part.front().benchVerdict, Verdict::Accept);
+  EXPECT_EQ(part.front().bench, correction.bench);
 
   EXPECT_NE(database_->Execute(QStringLiteral("DELETE FROM overpin_records WHERE number = 1")),
             QString())

@@ -739,18 +739,19 @@ class StationTest : public QObject {
     QCOMPARE(stored.size(), std::size_t{1});
     const records::Record& record = stored.front();
     QCOMPARE(record.partId, std::string("B-1"));
-    QCOMPARE(QString::fromStdString(record.runoutReadings), runout.join(Text(", ")));
-    QCOMPARE(QString::fromStdString(record.pitchReadings), pitch.join(Text(", ")));
-    QVERIFY(record.runoutDeviation && std::fabs(*record.runoutDeviation - 0.004) < 1e-12);
-    QVERIFY(record.singlePitchDeviation &&
-            std::fabs(std::fabs(*record.singlePitchDeviation) - 0.0005) < 1e-12);
-    QVERIFY(record.cumulativePitchDeviation &&
-            std::fabs(*record.cumulativePitchDeviation - 0.0005) < 1e-12);
-    QCOMPARE(record.sectorPitches, std::optional<std::int64_t>(2));
-    QCOMPARE(record.radialCompositeTotalDeviation, std::optional<double>(0.030));
-    QCOMPARE(record.radialCompositeToothDeviation, std::nullopt);
+    QCOMPARE(QString::fromStdString(record.bench.runoutReadings), runout.join(Text(", ")));
+    QCOMPARE(QString::fromStdString(record.bench.pitchReadings), pitch.join(Text(", ")));
+    QVERIFY(record.bench.runoutDeviation &&
+            std::fabs(*record.bench.runoutDeviation - 0.004) < 1e-12);
+    QVERIFY(record.bench.singlePitchDeviation &&
+            std::fabs(std::fabs(*record.bench.singlePitchDeviation) - 0.0005) < 1e-12);
+    QVERIFY(record.bench.cumulativePitchDeviation &&
+            std::fabs(*record.bench.cumulativePitchDeviation - 0.0005) < 1e-12);
+    QCOMPARE(record.bench.sectorPitches, std::optional<std::int64_t>(2));
+    QCOMPARE(record.bench.radialCompositeTotalDeviation, std::optional<double>(0.030));
+    QCOMPARE(record.bench.radialCompositeToothDeviation, std::nullopt);
     // The gear has no accuracy code: kept, not judged.
-    QCOMPARE(record.benchVerdict, std::nullopt);
+    QCOMPARE(record.bench.benchVerdict, std::nullopt);
     // The next part starts with empty lists.
     QCOMPARE(Edit(*window, "runout_entry")->accessibleName(),
              Text("Runout: dial over a ball in each space (mm), tooth 1"));

@@ -454,10 +454,10 @@ bool ReadingStation::JudgeAndStore(ReadingMethod method, const QString& readingT
   records::Record record = records::RecordOfJudgedReading(labels, gear_.texts, method, typed,
                                                           judged, gear_.decimalSeparator);
   if (replaced) {
-    records::KeepBenchOf(*replaced, record);
+    record.bench = replaced->bench;
   } else if (bench.judgement) {
-    records::KeepBenchJudgement(*bench.judgement, Utf8(bench_->RunoutText()),
-                                Utf8(bench_->PitchText()), record);
+    record.bench = records::BenchValuesOf(*bench.judgement, Utf8(bench_->RunoutText()),
+                                          Utf8(bench_->PitchText()));
   }
   ShowStoring();
   try {

@@ -229,8 +229,8 @@ std::optional<double> ToleranceOf(const GearTexts& texts, GearTolerance toleranc
   return std::nullopt;
 }
 
-using DeviationField = std::optional<double> records::Record::*;
-using VerdictField = std::optional<Verdict> records::Record::*;
+using DeviationField = std::optional<double> records::BenchValues::*;
+using VerdictField = std::optional<Verdict> records::BenchValues::*;
 
 // One deviation of the current records that have it, part after part.
 DeviationSeries SeriesOf(const std::vector<records::Record>& current, DeviationField deviation,
@@ -242,10 +242,10 @@ DeviationSeries SeriesOf(const std::vector<records::Record>& current, DeviationF
                      .arg(ToleranceWords::Name(tolerance), ToleranceWords::Symbol(tolerance),
                           inches ? LotReportWords::tr("(in)") : LotReportWords::tr("(mm)"));
   for (const records::Record& record : current) {
-    if (!(record.*deviation)) continue;
-    series.values.push_back(*(record.*deviation));
+    if (!(record.bench.*deviation)) continue;
+    series.values.push_back(*(record.bench.*deviation));
     series.parts.push_back(Text(record.partId));
-    series.rejected.push_back(record.*verdict == Verdict::Reject);
+    series.rejected.push_back(record.bench.*verdict == Verdict::Reject);
   }
   if (gear) series.tolerance = ToleranceOf(*gear, tolerance);
   if (series.tolerance) {
@@ -256,11 +256,11 @@ DeviationSeries SeriesOf(const std::vector<records::Record>& current, DeviationF
   return series;
 }
 
-bool RunoutRead(const records::Record& record) { return record.runoutDeviation.has_value(); }
-bool PitchRead(const records::Record& record) { return !record.pitchReadings.empty(); }
+bool RunoutRead(const records::Record& record) { return record.bench.runoutDeviation.has_value(); }
+bool PitchRead(const records::Record& record) { return !record.bench.pitchReadings.empty(); }
 bool BenchRead(const records::Record& record) {
-  return RunoutRead(record) || PitchRead(record) || record.radialCompositeTotalDeviation ||
-         record.radialCompositeToothDeviation;
+  return RunoutRead(record) || PitchRead(record) || record.bench.radialCompositeTotalDeviation ||
+         record.bench.radialCompositeToothDeviation;
 }
 
 // How many of the parts read have each verdict.
@@ -271,7 +271,7 @@ ReportField BenchCount(const QString& name, const std::vector<records::Record>& 
   int unjudged = 0;
   for (const records::Record& record : current) {
     if (!read(record)) continue;
-    const std::optional<Verdict>& judged = record.*verdict;
+    const std::optional<Verdict>& judged = record.bench.*verdict;
     ++(!judged ? unjudged : *judged == Verdict::Reject ? rejected : accepted);
   }
   return {name, LotReportWords::tr("accepted %1, rejected %2, not judged %3")
@@ -288,21 +288,23 @@ void AddBench(const std::vector<records::Record>& current, const std::optional<G
               char32_t decimalSeparator, LotReportContent& content) {
   content.benchHeading = LotReportWords::tr("Runout and pitch");
   if (!HasBenchReadings(current)) return;
+  using records::BenchValues;
   using records::Record;
   const auto name = [](GearTolerance tolerance) {
     return ToleranceWords::Name(tolerance) + QLatin1Char(' ') + ToleranceWords::Symbol(tolerance);
   };
   content.benchCounts = {
-      BenchCount(name(GearTolerance::Runout), current, &Record::runoutVerdict, RunoutRead),
-      BenchCount(name(GearTolerance::CumulativePitch), current, &Record::cumulativePitchVerdict,
-                 PitchRead),
-      BenchCount(LotReportWords::tr("Part (runout and pitch)"), current, &Record::benchVerdict,
+      BenchCount(name(GearTolerance::Runout), current, &BenchValues::runoutVerdict, RunoutRead),
+      BenchCount(name(GearTolerance::CumulativePitch), current,
+                 &BenchValues::cumulativePitchVerdict, PitchRead),
+      BenchCount(LotReportWords::tr("Part (runout and pitch)"), current, &BenchValues::benchVerdict,
                  BenchRead)};
   content.benchCharts = {
-      SeriesOf(current, &Record::runoutDeviation, &Record::runoutVerdict, GearTolerance::Runout,
-               gear, decimalSeparator),
-      SeriesOf(current, &Record::cumulativePitchDeviation, &Record::cumulativePitchVerdict,
-               GearTolerance::CumulativePitch, gear, decimalSeparator)};
+      SeriesOf(current, &BenchValues::runoutDeviation, &BenchValues::runoutVerdict,
+               GearTolerance::Runout, gear, decimalSeparator),
+      SeriesOf(current, &BenchValues::cumulativePitchDeviation,
+               &BenchValues::cumulativePitchVerdict, GearTolerance::CumulativePitch, gear,
+               decimalSeparator)};
 }
 
 QStringList RowOf(const records::Record& record, char32_t decimalSeparator) {
@@ -319,8 +321,8 @@ QStringList RowOf(const records::Record& record, char32_t decimalSeparator) {
               ? WithUnit(LengthString(*record.actualToothThickness, decimalSeparator), inches)
               : QString(),
           record.verdict ? ReadingWords::VerdictWord(*record.verdict) : QString(),
-          BenchCell(record.runoutDeviation, decimalSeparator),
-          BenchCell(record.cumulativePitchDeviation, decimalSeparator),
+          BenchCell(record.bench.runoutDeviation, decimalSeparator),
+          BenchCell(record.bench.cumulativePitchDeviation, decimalSeparator),
           Text(record.inspector),
           CorrectionCell(record)};
 }

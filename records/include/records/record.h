@@ -10,6 +10,35 @@
 
 namespace overpin::records {
 
+// What the bench read of a part besides its thickness, and how each
+// deviation was judged against the gear's accuracy code: accept, reject or
+// absent (not judged). A list is kept as typed, one reading per tooth;
+// everything is absent or empty where it was not read. Lengths are in the
+// gear's unit.
+struct BenchValues {
+  std::string runoutReadings;
+  std::optional<double> runoutDeviation;  // F_r
+  std::optional<Verdict> runoutVerdict;
+  std::optional<double> eccentricity;
+  std::string pitchReadings;
+  std::optional<std::int64_t> sectorPitches;   // the k of F_pk
+  std::optional<double> singlePitchDeviation;  // f_pt
+  std::optional<Verdict> singlePitchVerdict;
+  std::optional<double> cumulativePitchDeviation;  // F_p
+  std::optional<Verdict> cumulativePitchVerdict;
+  std::optional<double> sectorPitchDeviation;  // F_pk
+  std::optional<Verdict> sectorPitchVerdict;
+  std::optional<double> adjacentPitchDifference;
+  std::optional<double> radialCompositeTotalDeviation;  // F_i''
+  std::optional<Verdict> radialCompositeTotalVerdict;
+  std::optional<double> radialCompositeToothDeviation;  // f_i''
+  std::optional<Verdict> radialCompositeToothVerdict;
+  // Over everything the bench judged of the part (thickness not included).
+  std::optional<Verdict> benchVerdict;
+
+  friend bool operator==(const BenchValues&, const BenchValues&) = default;
+};
+
 // One judged reading as it is kept. Texts are UTF-8; an empty optional text
 // (lot, inspector, machine, note) is simply absent. The values are plain
 // numbers so that this module knows nothing of how they were judged.
@@ -42,29 +71,8 @@ struct Record {
   std::optional<double> equivalentSpan;
   std::optional<double> equivalentChordalThickness;
 
-  // What the bench read of the part besides the thickness, and how each
-  // deviation was judged against the gear's accuracy code: accept, reject
-  // or absent (not judged). A list is kept as typed, one reading per tooth;
-  // everything is absent or empty where it was not read.
-  std::string runoutReadings;
-  std::optional<double> runoutDeviation;  // F_r
-  std::optional<Verdict> runoutVerdict;
-  std::optional<double> eccentricity;
-  std::string pitchReadings;
-  std::optional<std::int64_t> sectorPitches;   // the k of F_pk
-  std::optional<double> singlePitchDeviation;  // f_pt
-  std::optional<Verdict> singlePitchVerdict;
-  std::optional<double> cumulativePitchDeviation;  // F_p
-  std::optional<Verdict> cumulativePitchVerdict;
-  std::optional<double> sectorPitchDeviation;  // F_pk
-  std::optional<Verdict> sectorPitchVerdict;
-  std::optional<double> adjacentPitchDifference;
-  std::optional<double> radialCompositeTotalDeviation;  // F_i''
-  std::optional<Verdict> radialCompositeTotalVerdict;
-  std::optional<double> radialCompositeToothDeviation;  // f_i''
-  std::optional<Verdict> radialCompositeToothVerdict;
-  // Over everything the bench judged of the part (thickness not included).
-  std::optional<Verdict> benchVerdict;
+  // What the bench read of the part besides the thickness.
+  BenchValues bench;
 
   // Set by the store when the record is stored, whatever the caller put here:
   // the UTC time as ISO 8601 ("2026-12-16T06:10:59.123Z"), the host name and

@@ -72,52 +72,32 @@ void KeepDeviation(const JudgedDeviation& judged, std::optional<double>& deviati
 
 }  // namespace
 
-void KeepBenchJudgement(const BenchJudgement& judgement, const std::string& runoutText,
-                        const std::string& pitchText, Record& record) {
+BenchValues BenchValuesOf(const BenchJudgement& judgement, const std::string& runoutText,
+                          const std::string& pitchText) {
+  BenchValues bench;
   if (const auto& runout = judgement.runout) {
-    record.runoutReadings = runoutText;
-    KeepDeviation(runout->runout, record.runoutDeviation, record.runoutVerdict);
-    record.eccentricity = runout->evaluation.eccentricity;
+    bench.runoutReadings = runoutText;
+    KeepDeviation(runout->runout, bench.runoutDeviation, bench.runoutVerdict);
+    bench.eccentricity = runout->evaluation.eccentricity;
   }
   if (const auto& pitch = judgement.pitch) {
-    record.pitchReadings = pitchText;
-    record.sectorPitches = static_cast<std::int64_t>(pitch->evaluation.sectorPitches);
-    KeepDeviation(pitch->single, record.singlePitchDeviation, record.singlePitchVerdict);
-    KeepDeviation(pitch->cumulative, record.cumulativePitchDeviation,
-                  record.cumulativePitchVerdict);
-    KeepDeviation(pitch->sector, record.sectorPitchDeviation, record.sectorPitchVerdict);
-    record.adjacentPitchDifference = pitch->evaluation.adjacentPitchDifference;
+    bench.pitchReadings = pitchText;
+    bench.sectorPitches = static_cast<std::int64_t>(pitch->evaluation.sectorPitches);
+    KeepDeviation(pitch->single, bench.singlePitchDeviation, bench.singlePitchVerdict);
+    KeepDeviation(pitch->cumulative, bench.cumulativePitchDeviation, bench.cumulativePitchVerdict);
+    KeepDeviation(pitch->sector, bench.sectorPitchDeviation, bench.sectorPitchVerdict);
+    bench.adjacentPitchDifference = pitch->evaluation.adjacentPitchDifference;
   }
   if (judgement.radialCompositeTotal) {
-    KeepDeviation(*judgement.radialCompositeTotal, record.radialCompositeTotalDeviation,
-                  record.radialCompositeTotalVerdict);
+    KeepDeviation(*judgement.radialCompositeTotal, bench.radialCompositeTotalDeviation,
+                  bench.radialCompositeTotalVerdict);
   }
   if (judgement.radialCompositeTooth) {
-    KeepDeviation(*judgement.radialCompositeTooth, record.radialCompositeToothDeviation,
-                  record.radialCompositeToothVerdict);
+    KeepDeviation(*judgement.radialCompositeTooth, bench.radialCompositeToothDeviation,
+                  bench.radialCompositeToothVerdict);
   }
-  record.benchVerdict = KeptVerdict(judgement.Verdict());
-}
-
-void KeepBenchOf(const Record& replaced, Record& record) {
-  record.runoutReadings = replaced.runoutReadings;
-  record.runoutDeviation = replaced.runoutDeviation;
-  record.runoutVerdict = replaced.runoutVerdict;
-  record.eccentricity = replaced.eccentricity;
-  record.pitchReadings = replaced.pitchReadings;
-  record.sectorPitches = replaced.sectorPitches;
-  record.singlePitchDeviation = replaced.singlePitchDeviation;
-  record.singlePitchVerdict = replaced.singlePitchVerdict;
-  record.cumulativePitchDeviation = replaced.cumulativePitchDeviation;
-  record.cumulativePitchVerdict = replaced.cumulativePitchVerdict;
-  record.sectorPitchDeviation = replaced.sectorPitchDeviation;
-  record.sectorPitchVerdict = replaced.sectorPitchVerdict;
-  record.adjacentPitchDifference = replaced.adjacentPitchDifference;
-  record.radialCompositeTotalDeviation = replaced.radialCompositeTotalDeviation;
-  record.radialCompositeTotalVerdict = replaced.radialCompositeTotalVerdict;
-  record.radialCompositeToothDeviation = replaced.radialCompositeToothDeviation;
-  record.radialCompositeToothVerdict = replaced.radialCompositeToothVerdict;
-  record.benchVerdict = replaced.benchVerdict;
+  bench.benchVerdict = KeptVerdict(judgement.Verdict());
+  return bench;
 }
 
 Record RecordOfJudgedReading(const ReadingLabels& labels, const InspectionTexts& gear,

@@ -44,16 +44,12 @@ Record RecordOfJudgedReading(const ReadingLabels& labels, const InspectionTexts&
                              ReadingMethod method, const std::string& readingText,
                              const JudgedReading& judged, char32_t decimalSeparator);
 
-// What the bench read of the part besides its thickness, into `record`:
-// the runout and pitch lists as typed, each deviation and how it was
-// judged (a deviation not judged keeps no verdict), and the verdict over
-// them all.
-void KeepBenchJudgement(const BenchJudgement& judgement, const std::string& runoutText,
-                        const std::string& pitchText, Record& record);
-
-// The bench's readings of `replaced` into `record`, its correction: a
-// correction of the thickness keeps what the bench read of the part.
-void KeepBenchOf(const Record& replaced, Record& record);
+// What a record keeps of the bench's readings of a part besides its
+// thickness: the runout and pitch lists as typed, each deviation and how it
+// was judged (a deviation not judged keeps no verdict), and the verdict
+// over them all.
+BenchValues BenchValuesOf(const BenchJudgement& judgement, const std::string& runoutText,
+                          const std::string& pitchText);
 
 // The judged values a record holds, back in a JudgedReading (its
 // inspection left empty): what RecordOfJudgedReading stored of them. Absent
