@@ -1,5 +1,7 @@
 #include "bench_plots.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -18,6 +20,25 @@ QPointF Polar(QPointF centre, double radius, double angle) {
   return centre + QPointF(radius * std::cos(angle), -radius * std::sin(angle));
 }
 
+// The plots are figures to a screen reader: a chart, named and described
+// by whoever shows it, rather than an empty client area.
+QAccessibleInterface* FigureOf(const QString& className, QObject* object) {
+  if (!object || !object->isWidgetType()) return nullptr;
+  if (className != QLatin1String(RunoutPlot::staticMetaObject.className()) &&
+      className != QLatin1String(PitchPlot::staticMetaObject.className())) {
+    return nullptr;
+  }
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+}
+
+void AnnounceAsFigures() {
+  static const bool installed = [] {
+    QAccessible::installFactory(FigureOf);
+    return true;
+  }();
+  (void)installed;
+}
+
 double SpaceAngle(std::size_t space, std::size_t teeth) {
   return 2 * std::numbers::pi * static_cast<double>(space) / static_cast<double>(teeth);
 }
@@ -25,6 +46,7 @@ double SpaceAngle(std::size_t space, std::size_t teeth) {
 }  // namespace
 
 RunoutPlot::RunoutPlot(QWidget* parent) : QWidget(parent) {
+  AnnounceAsFigures();
   setObjectName(QStringLiteral("runout_plot"));
   setFixedSize(kPlotSize, kPlotSize);
 }
@@ -81,6 +103,7 @@ void RunoutPlot::paintEvent(QPaintEvent*) {
 }
 
 PitchPlot::PitchPlot(QWidget* parent) : QWidget(parent) {
+  AnnounceAsFigures();
   setObjectName(QStringLiteral("pitch_plot"));
   setFixedSize(kPlotSize * 3 / 2, kPlotSize);
 }
