@@ -706,7 +706,7 @@ class StationTest : public QObject {
   // Export proposes the drawing number, the lot and the date as the file's
   // name, in the folder a report was last written to.
   // Runout and pitch read tooth by tooth go with the part's thickness into
-  // one record. z 20: runout 0.010, 0.012, 0.014 over and over gives F_r
+  // one record, part after part. z 20: runout 0.010, 0.012, 0.014 over and over gives F_r
   // 0.004; pitch 0, 0.001 in turn has mean 0.0005, so f_pt 0.0005, and
   // F_p,i alternates -0.0005 and 0: F_p 0.0005. A pitch list left half
   // read refuses the part, naming the tooth, and stores nothing.
@@ -756,6 +756,17 @@ class StationTest : public QObject {
     QCOMPARE(Edit(*window, "runout_entry")->accessibleName(),
              Text("Runout: dial over a ball in each space (mm), tooth 1"));
     QVERIFY(Shown(*window, "bench_results").isEmpty());
+
+    // The next part is read in the bench's order; Enter passes by the
+    // lists and values it has none of.
+    QCOMPARE(QApplication::focusWidget(), Edit(*window, "part"));
+    Type(Text("B-2\n"));
+    QCOMPARE(QApplication::focusWidget(), Edit(*window, "runout_entry"));
+    Type(Text("\n\n\n\n15.25\n"));
+    const std::vector<records::Record> both = Stored();
+    QCOMPARE(both.size(), std::size_t{2});
+    QCOMPARE(both.back().partId, std::string("B-2"));
+    QCOMPARE(both.back().bench, records::BenchValues{});
   }
 
   void exportProposesANameInTheLastFolder() {

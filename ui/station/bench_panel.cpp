@@ -86,6 +86,8 @@ BenchPanel::BenchPanel(QWidget* parent) : QGroupBox(parent) {
 
 QWidget* BenchPanel::FirstInput() const { return runout_->Entry(); }
 
+void BenchPanel::FocusFirstInput() { runout_->FocusTooth(runout_->FirstUnread().value_or(1)); }
+
 void BenchPanel::SetGear(const InspectionTexts& gear, char32_t decimalSeparator, bool inches) {
   gear_ = gear;
   separator_ = decimalSeparator;

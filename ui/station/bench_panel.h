@@ -45,8 +45,10 @@ class BenchPanel : public QGroupBox {
   QString RunoutText() const;
   QString PitchText() const;
 
-  // The first of the bench's inputs, where Tab from the reading goes.
+  // The first of the bench's inputs.
   QWidget* FirstInput() const;
+  // The cursor to the first tooth of the runout.
+  void FocusFirstInput();
 
  signals:
   // Every reading is in and Enter was pressed in the last value: the part

@@ -380,7 +380,15 @@ void ReadingStation::SelectReading() {
 
 // A reading left from a refusal is selected, so the gauge's next reading
 // replaces it rather than being appended to it.
-void ReadingStation::PartEntered() { SelectReading(); }
+// With the bench's panel shown, a part is read in the order it lies on the
+// bench: runout, pitch, the composite values, then its thickness.
+void ReadingStation::PartEntered() {
+  if (bench_->isHidden()) {
+    SelectReading();
+  } else {
+    bench_->FocusFirstInput();
+  }
+}
 
 void ReadingStation::RecordReading() {
   if (reading_->text().trimmed().isEmpty()) return;

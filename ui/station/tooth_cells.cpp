@@ -148,7 +148,12 @@ void ToothCells::FocusTooth(int tooth) {
 }
 
 void ToothCells::Enter() {
-  if (Teeth() == 0 || entry_->text().trimmed().isEmpty()) return;
+  if (Teeth() == 0) return;
+  if (entry_->text().trimmed().isEmpty()) {
+    // Enter on a list not begun passes it by: this part has no such reading.
+    if (ReadCount() == 0) emit completed();
+    return;
+  }
   const std::optional<double> value = ReadingOf(entry_->text(), separator_);
   if (!value) {
     emit refused(entry_->text().trimmed());

@@ -47,7 +47,8 @@ class ToothCells : public QWidget {
 
  signals:
   void changed();
-  // Every tooth is read: the cursor may go on.
+  // Every tooth is read, or Enter passed the list by unread: the cursor
+  // may go on.
   void completed();
   // A text that is no number was entered at a tooth; it was not kept.
   void refused(const QString& typed);
