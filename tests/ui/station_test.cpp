@@ -720,7 +720,14 @@ class StationTest : public QObject {
       runout << (tooth % 3 == 0 ? Text("0.010") : tooth % 3 == 1 ? Text("0.012") : Text("0.014"));
       pitch << (tooth % 2 == 0 ? Text("0") : Text("0.001"));
     }
+    // A decimal comma in a point region is no reading: kept in the entry,
+    // selected, the reason under it, so the next reading replaces it.
+    Type(Text("0,012\n"));
+    QCOMPARE(Shown(*window, "runout_problem"),
+             Text("“0,012” is not a number: here the decimal separator is “.”."));
+    QCOMPARE(Edit(*window, "runout_entry")->selectedText(), Text("0,012"));
     Type(runout.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QVERIFY(Shown(*window, "runout_problem").isEmpty());
     QCOMPARE(QApplication::focusWidget(), Edit(*window, "pitch_entry"));
     Type(pitch.mid(0, 3).join(QLatin1Char('\n')) + QLatin1Char('\n'));
 

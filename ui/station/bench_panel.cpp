@@ -32,14 +32,7 @@ BenchPanel::BenchPanel(QWidget* parent) : QGroupBox(parent) {
   const auto addList = [&](ToothCells*& cells, const char* name) {
     cells = new ToothCells(QString::fromLatin1(name), this);
     rows->addWidget(cells);
-    connect(cells, &ToothCells::changed, this, [this] {
-      refusal_.clear();
-      Update();
-    });
-    connect(cells, &ToothCells::refused, this, [this](const QString& typed) {
-      refusal_ = BenchWords::NotNumberText(typed, separator_);
-      Update();
-    });
+    connect(cells, &ToothCells::changed, this, &BenchPanel::Update);
   };
   addList(runout_, "runout");
   addList(pitch_, "pitch");
@@ -121,7 +114,6 @@ void BenchPanel::Clear() {
   pitch_->Clear();
   total_->clear();
   tooth_->clear();
-  refusal_.clear();
   Update();
 }
 
@@ -182,7 +174,6 @@ BenchPanel::Outcome BenchPanel::Judged() const {
 
 void BenchPanel::Update() {
   QStringList lines;
-  if (!refusal_.isEmpty()) lines << refusal_;
   for (const ToothCells* cells : {runout_, pitch_}) {
     if (cells->ReadCount() > 0 && cells->FirstUnread()) {
       lines << BenchWords::ProgressText(cells->ListName(), cells->ReadCount(), cells->Teeth());

@@ -72,7 +72,6 @@ class BenchPanel : public QGroupBox {
   QLabel* results_ = nullptr;
   RunoutPlot* runoutPlot_ = nullptr;
   PitchPlot* pitchPlot_ = nullptr;
-  QString refusal_;  // the last entry refused, shown until the next change
 };
 
 }  // namespace overpin

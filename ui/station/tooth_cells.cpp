@@ -46,6 +46,12 @@ ToothCells::ToothCells(const QString& name, QWidget* parent) : QWidget(parent) {
   line->addWidget(tooth_);
   line->addWidget(entry_);
   rows->addLayout(line);
+  problem_ = new QLabel(this);
+  problem_->setObjectName(name + QStringLiteral("_problem"));
+  problem_->setTextFormat(Qt::PlainText);
+  problem_->setWordWrap(true);
+  problem_->hide();
+  rows->addWidget(problem_);
   cells_ = new QTableWidget(1, 0, this);
   cells_->setObjectName(name + QStringLiteral("_cells"));
   cells_->verticalHeader()->hide();
@@ -108,6 +114,7 @@ void ToothCells::Clear() {
   for (int column = 0; column < Teeth(); ++column) ShowCell(column);
   current_ = 0;
   entry_->clear();
+  ShowProblem({});
   ShowTooth();
   emit changed();
 }
@@ -138,8 +145,15 @@ QString ToothCells::ListText() const {
   return texts.join(QString::fromUcs4(&apart, 1) + u' ');
 }
 
+void ToothCells::ShowProblem(const QString& problem) {
+  problem_->setText(problem);
+  problem_->setVisible(!problem.isEmpty());
+  entry_->setAccessibleDescription(problem);
+}
+
 void ToothCells::FocusTooth(int tooth) {
   if (tooth < 1 || tooth > Teeth()) return;
+  ShowProblem({});
   current_ = tooth - 1;
   entry_->setText(texts_[static_cast<std::size_t>(current_)]);
   ShowTooth();
@@ -156,10 +170,11 @@ void ToothCells::Enter() {
   }
   const std::optional<double> value = ReadingOf(entry_->text(), separator_);
   if (!value) {
-    emit refused(entry_->text().trimmed());
+    ShowProblem(BenchWords::NotNumberText(entry_->text().trimmed(), separator_));
     entry_->selectAll();
     return;
   }
+  ShowProblem({});
   const auto index = static_cast<std::size_t>(current_);
   texts_[index] = entry_->text().trimmed();
   values_[index] = value;

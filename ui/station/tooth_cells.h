@@ -14,8 +14,9 @@ namespace overpin {
 // One reading per tooth, typed or sent by a gauge into one entry: a value
 // and Enter fills the tooth shown large and goes on to the next. The cells
 // of the row show what was read; choosing a cell (click, or arrows and
-// Enter) brings its tooth back to the entry to be read again. Object
-// names: "<name>_entry", "<name>_cells".
+// Enter) brings its tooth back to the entry to be read again. A text that
+// is no number stays in the entry, selected, with the reason under it.
+// Object names: "<name>_entry", "<name>_cells", "<name>_problem".
 class ToothCells : public QWidget {
   Q_OBJECT
 
@@ -50,14 +51,13 @@ class ToothCells : public QWidget {
   // Every tooth is read, or Enter passed the list by unread: the cursor
   // may go on.
   void completed();
-  // A text that is no number was entered at a tooth; it was not kept.
-  void refused(const QString& typed);
 
  private:
   void Enter();
   void ShowTooth();
   void ShowCell(int index);
   void FitHeight();
+  void ShowProblem(const QString& problem);
 
   char32_t separator_ = U'.';
   QString listName_;
@@ -66,6 +66,7 @@ class ToothCells : public QWidget {
   std::vector<std::optional<double>> values_;
   QLabel* caption_ = nullptr;
   QLabel* tooth_ = nullptr;
+  QLabel* problem_ = nullptr;  // why the entry was not taken, under it
   QLineEdit* entry_ = nullptr;
   QTableWidget* cells_ = nullptr;
 };

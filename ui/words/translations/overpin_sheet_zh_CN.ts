@@ -648,14 +648,6 @@
         <source>Part (runout and pitch)</source>
         <translation>零件（跳动与齿距）</translation>
     </message>
-    <message>
-        <source>Runout Fr</source>
-        <translation>径向跳动 Fr</translation>
-    </message>
-    <message>
-        <source>Pitch Fp</source>
-        <translation>齿距累积 Fp</translation>
-    </message>
 </context>
 <context>
     <name>ReadingWords</name>
