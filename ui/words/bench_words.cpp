@@ -85,8 +85,8 @@ QList<ReportField> BenchWords::ReportFields(const BenchJudgement& judgement,
   QList<ReportField> fields;
   const auto judged = [&](GearTolerance tolerance, const JudgedDeviation& deviation,
                           const QString& after = {}) {
-    fields.append({ToleranceWords::Name(tolerance) + after + QLatin1Char(' ') +
-                       ToleranceWords::Symbol(tolerance),
+    fields.append({ToleranceWords::Name(tolerance) + QLatin1Char(' ') +
+                       ToleranceWords::Symbol(tolerance) + after,
                    JudgedValue(deviation, decimalSeparator, inches)});
   };
   const QString unit = inches ? tr("in") : tr("mm");
