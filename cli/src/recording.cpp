@@ -46,6 +46,20 @@ int RecordsFailed(const records::RecordsFailure& failure, std::ostream& errors) 
   return kRecordsFailed;
 }
 
+namespace {
+
+// A correction that reads nothing at the bench corrects the thickness
+// alone: the part keeps what the bench read of it.
+records::Record WithReplacedBench(records::StoreThread& store, records::Record record) {
+  if (!record.replaces || record.bench != records::BenchValues{}) return record;
+  const std::vector<records::Record> replaced =
+      store.History({.number = record.replaces}, records::RecordOrder::kTimeOrder);
+  if (!replaced.empty()) record.bench = replaced.front().bench;
+  return record;
+}
+
+}  // namespace
+
 int StoreRecord(const RecordOptions& options, const records::Record& record, std::ostream& output,
                 std::ostream& errors) {
   try {
@@ -54,7 +68,7 @@ int StoreRecord(const RecordOptions& options, const records::Record& record, std
     // and a record given up on is never committed later.
     records::StoreThread store(options.database);
     // Nothing of the line is written before the commit has succeeded.
-    const std::int64_t number = store.Add(record);
+    const std::int64_t number = store.Add(WithReplacedBench(store, record));
     output << "record: " << number << '\n';
     return 0;
   } catch (const records::RecordsFailure& failure) {

@@ -218,6 +218,10 @@ Selection Select(const RecordFilter& filter, RecordOrder order, Listing listing,
     conditions << QStringLiteral("r.taken_at >= ?");
     values << SinceText(filter.since, databaseName);
   }
+  if (filter.number) {
+    conditions << QStringLiteral("r.number = ?");
+    values << qint64{*filter.number};
+  }
   if (filter.judged || listing == Listing::kThicknesses) {
     conditions << QStringLiteral("r.actual_tooth_thickness IS NOT NULL");
   }

@@ -172,6 +172,25 @@ TEST_F(RecordsRunTest, KeepsTheBenchReadingsWithThePart) {
     std::replace(printed.begin(), printed.end(), ',', '.');
     EXPECT_EQ(row.at(key), printed) << key;
   }
+
+  // A correction of the thickness alone keeps what the bench read of the
+  // part; one that reads the bench again keeps its own readings.
+  ASSERT_EQ(Record({"--measured", "82,44", "--part", "B-1", "--replaces", "1"}, U',').status, 0);
+  std::vector<Row> current = Listing();
+  ASSERT_EQ(current.size(), 1u);
+  EXPECT_EQ(current[0].at("replaces"), "1");
+  EXPECT_EQ(current[0].at("runout_readings"), runout);
+  EXPECT_EQ(current[0].at("pitch_readings"), pitchList);
+  EXPECT_EQ(current[0].at("part_verdict"), "reject");
+  ASSERT_EQ(Record({"--measured", "82,44", "--part", "B-1", "--replaces", "2", "--accuracy",
+                    "7 GB/T 10095.1-2008", "--radial-composite-tooth", "0,01"},
+                   U',')
+                .status,
+            0);
+  current = Listing();
+  ASSERT_EQ(current.size(), 1u);
+  EXPECT_EQ(current[0].at("runout_readings"), "");
+  EXPECT_EQ(current[0].at("radial_composite_tooth_deviation"), "0.0100");
 }
 
 // A date the records cannot read is the user's typing, as an empty one is:

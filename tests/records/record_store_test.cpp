@@ -299,12 +299,7 @@ TEST_P(RecordStoreTest, ADatabaseOfANewerProgramIsRefusedAndLeftAlone) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
   }
-  QString version;
-  const QString read = GetParam() == TestBackend::kSqlite
-                           ? QStringLiteral("PRAGMA user_version")
-                           : QStringLiteral("SELECT version FROM overpin_schema");
-  ASSERT_EQ(database_->Execute(read, &version), QString());
-  EXPECT_EQ(version, QString::number(kNewer));
+  EXPECT_EQ(database_->SchemaVersion(), QString::number(kNewer));
 }
 
 // What a gear's statistics read: the current judged records only, in time
@@ -417,13 +412,7 @@ TEST_P(RecordStoreTest, AnOlderDatabaseGainsTheIndexesOfItsListings) {
                              "overpin_records_by_part(part_id) "
                              "overpin_records_by_time(taken_at,number)"))
         << "from version " << older;
-    QString version;
-    ASSERT_EQ(database_->Execute(GetParam() == TestBackend::kSqlite
-                                     ? QStringLiteral("PRAGMA user_version")
-                                     : QStringLiteral("SELECT version FROM overpin_schema"),
-                                 &version),
-              QString());
-    EXPECT_EQ(version, QStringLiteral("4")) << "from version " << older;
+    EXPECT_EQ(database_->SchemaVersion(), QStringLiteral("4")) << "from version " << older;
   }
 }
 

@@ -114,13 +114,7 @@ TEST_P(SchemaMigrationTest, TheFirstReleasesRecordsOpenWholeAndGainTheBenchsColu
   EXPECT_NE(history.front().gearTexts.find(R"("accuracy_code":"7 GB/T 10095.1-2008")"),
             std::string::npos);
 
-  QString version;
-  ASSERT_EQ(database_->Execute(GetParam() == TestBackend::kSqlite
-                                   ? QStringLiteral("PRAGMA user_version")
-                                   : QStringLiteral("SELECT version FROM overpin_schema"),
-                               &version),
-            QString());
-  EXPECT_EQ(version, QStringLiteral("4"));
+  EXPECT_EQ(database_->SchemaVersion(), QStringLiteral("4"));
 
   Record correction = history.back();
   correction.replaces = 1;

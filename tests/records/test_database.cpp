@@ -86,6 +86,15 @@ TestDatabase::~TestDatabase() {
 
 QString TestDatabase::Path() const { return folder_.filePath(QStringLiteral("records.sqlite")); }
 
+QString TestDatabase::SchemaVersion() const {
+  QString version;
+  const QString error = Execute(backend_ == TestBackend::kSqlite
+                                    ? QStringLiteral("PRAGMA user_version")
+                                    : QStringLiteral("SELECT version FROM overpin_schema"),
+                                &version);
+  return error.isEmpty() ? version : error;
+}
+
 QString TestDatabase::Execute(const QString& statement, QString* answer) const {
   if (backend_ == TestBackend::kSqlite) {
     return ExecuteOn(QStringLiteral("QSQLITE"), {}, Path(), statement, answer);

@@ -47,6 +47,10 @@ class TestDatabase {
   // *answer.
   QString Execute(const QString& statement, QString* answer = nullptr) const;
 
+  // The schema version the database carries, as its own SQL reads it; the
+  // error, when that fails.
+  QString SchemaVersion() const;
+
  private:
   TestBackend backend_;
   QTemporaryDir folder_;

@@ -27,6 +27,8 @@ struct RecordFilter {
   std::size_t newest = 0;
   // Only records with an actual tooth thickness: judged readings.
   bool judged = false;
+  // Only the record of this number.
+  std::optional<std::int64_t> number = std::nullopt;
 };
 
 // What a gear's statistics read of a judged record.
