@@ -1192,17 +1192,19 @@ class SheetWindowTest : public QObject {
     QCOMPARE(shown("total_helix"), Text("17"));
     QCOMPARE(shown("runout"), Text("30"));
     QCOMPARE(shown("sector_pitch"), Text("(none)"));
-    // The rows are made anew with each result: found again each time.
-    const auto profile = [&] { return window->findChild<QLabel*>(Text("total_profile")); };
-    QCOMPARE(profile()->accessibleName(), profileName);
-    QCOMPARE(profile()->accessibleDescription(), Text("16"));
+    auto* profile = window->findChild<QLabel*>(Text("total_profile"));
+    QCOMPARE(profile->accessibleName(), profileName);
+    QCOMPARE(profile->accessibleDescription(), Text("16"));
 
-    // Beyond the tables: no value, and why, once for all it leaves out.
+    // Beyond the tables: no value, and why, once for all it leaves out. The
+    // value stays the same label as the gear is typed, so a screen reader
+    // resting on it keeps its place.
     QLineEdit* module = Edit(*window, "module");
     module->selectAll();
     QTest::keyClicks(module, Text("0.3"));
+    QCOMPARE(window->findChild<QLabel*>(Text("total_profile")), profile);
     QCOMPARE(shown("total_profile"), Text("—"));
-    QCOMPARE(profile()->accessibleDescription(), outside);
+    QCOMPARE(profile->accessibleDescription(), outside);
     QCOMPARE(window->findChild<QLabel*>(Text("tolerance_reasons"))->text(), outside);
 
     code->selectAll();

@@ -60,18 +60,37 @@ void TolerancePanel::ShowNoResult() {
 
 void TolerancePanel::Retranslate() { Rebuild(); }
 
-void TolerancePanel::ClearRows() {
-  for (QLabel* cell : cells_) delete cell;
-  cells_.clear();
+// Removes the cells this rebuild did not set; the others stay where they
+// are, so that a screen reader resting on a value keeps its place while the
+// gear is typed.
+void TolerancePanel::RemoveCellsNotSet() {
+  std::vector<QLabel*> kept;
+  for (QLabel* cell : cells_) {
+    if (std::find(set_.begin(), set_.end(), cell) != set_.end()) {
+      kept.push_back(cell);
+    } else {
+      delete cell;
+    }
+  }
+  cells_ = std::move(kept);
+  set_.clear();
 }
 
-QLabel* TolerancePanel::AddCell(int row, int column, const QString& text, Qt::Alignment alignment) {
-  auto* cell = new QLabel(text, table_);
-  cell->setTextFormat(Qt::PlainText);
-  grid_->addWidget(cell, row, column, alignment);
-  // Shown now, not when the layout gets to it, so that FitWidth counts it.
-  cell->show();
-  cells_.push_back(cell);
+QLabel* TolerancePanel::SetCell(int row, int column, const QString& text, Qt::Alignment alignment) {
+  QLabel* cell = nullptr;
+  if (QLayoutItem* item = grid_->itemAtPosition(row, column)) {
+    cell = qobject_cast<QLabel*>(item->widget());
+  }
+  if (!cell) {
+    cell = new QLabel(table_);
+    cell->setTextFormat(Qt::PlainText);
+    grid_->addWidget(cell, row, column, alignment);
+    // Shown now, not when the layout gets to it, so that FitWidth counts it.
+    cell->show();
+    cells_.push_back(cell);
+  }
+  if (cell->text() != text) cell->setText(text);
+  set_.push_back(cell);
   return cell;
 }
 
@@ -85,9 +104,9 @@ void TolerancePanel::FitWidth() {
 }
 
 void TolerancePanel::Rebuild() {
-  ClearRows();
   const bool shown = shown_ && shown_->accuracyCode;
   setVisible(shown);
+  // Hidden while a field is typed wrong, the rows wait for the next result.
   if (!shown) return;
   setTitle(ToleranceWords::Heading());
   const QString backlash = ToleranceWords::BacklashLine(*shown_, decimalSeparator_);
@@ -102,20 +121,28 @@ void TolerancePanel::Rebuild() {
   }
   reasons_->setText(reasons.join(QLatin1Char('\n')));
   reasons_->setVisible(!reasons.isEmpty());
-  if (lines.isEmpty()) return;
-  AddCell(0, 2, ToleranceWords::GradeHeading(), Qt::AlignRight);
+  if (lines.isEmpty()) {
+    RemoveCellsNotSet();
+    return;
+  }
+  SetCell(0, 2, ToleranceWords::GradeHeading(), Qt::AlignRight);
   int row = 1;
   for (const ToleranceLine& line : lines) {
-    AddCell(row, 0, line.name, Qt::AlignLeft);
-    AddCell(row, 1, line.symbol, Qt::AlignLeft);
-    AddCell(row, 2, line.grade, Qt::AlignRight);
-    QLabel* value = AddCell(row, 3, line.value, Qt::AlignRight);
+    SetCell(row, 0, line.name, Qt::AlignLeft);
+    SetCell(row, 1, line.symbol, Qt::AlignLeft);
+    SetCell(row, 2, line.grade, Qt::AlignRight);
+    QLabel* value = SetCell(row, 3, line.value, Qt::AlignRight);
     value->setObjectName(line.key);
-    value->setAccessibleName(line.name + QLatin1Char(' ') + line.symbol);
-    value->setAccessibleDescription(line.why.isEmpty() ? line.value : line.why);
+    const QString name = line.name + QLatin1Char(' ') + line.symbol;
+    const QString description = line.why.isEmpty() ? line.value : line.why;
+    if (value->accessibleName() != name) value->setAccessibleName(name);
+    if (value->accessibleDescription() != description) {
+      value->setAccessibleDescription(description);
+    }
     value->setToolTip(line.why);
     ++row;
   }
+  RemoveCellsNotSet();
   FitWidth();
 }
 

@@ -33,8 +33,8 @@ class TolerancePanel : public QGroupBox {
 
  private:
   void Rebuild();
-  void ClearRows();
-  QLabel* AddCell(int row, int column, const QString& text, Qt::Alignment alignment);
+  QLabel* SetCell(int row, int column, const QString& text, Qt::Alignment alignment);
+  void RemoveCellsNotSet();
 
   void FitWidth();
 
@@ -44,6 +44,7 @@ class TolerancePanel : public QGroupBox {
   QGridLayout* grid_ = nullptr;
   QLabel* reasons_ = nullptr;  // why values are missing, each once
   std::vector<QLabel*> cells_;
+  std::vector<QLabel*> set_;  // the cells the rebuild under way has set
   std::optional<InspectionResult> shown_;
   char32_t decimalSeparator_ = U'.';
 };
