@@ -60,6 +60,7 @@
 #include "records_model.h"
 #include "sheet_application.h"
 #include "sheet_window.h"
+#include "station_words.h"
 
 namespace overpin {
 namespace {
@@ -774,6 +775,11 @@ class StationTest : public QObject {
     QCOMPARE(both.size(), std::size_t{2});
     QCOMPARE(both.back().partId, std::string("B-2"));
     QCOMPARE(both.back().bench, records::BenchValues{});
+    // The list says of each part what the bench found, newest first.
+    const RecordsModel& listed = window->Station().Records();
+    const int bench = static_cast<int>(StationWords::Column::Bench);
+    QCOMPARE(listed.data(listed.index(0, bench), Qt::DisplayRole).toString(), QString());
+    QCOMPARE(listed.data(listed.index(1, bench), Qt::DisplayRole).toString(), Text("not judged"));
   }
 
   void exportProposesANameInTheLastFolder() {

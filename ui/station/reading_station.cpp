@@ -264,7 +264,9 @@ void ReadingStation::FitColumns() {
       QStringLiteral("000.0000"),
       QStringLiteral("000.0000"),
       StationWords::VerdictSymbol(Verdict::Reject) + QStringLiteral(" ") +
-          ReadingWords::VerdictWord(Verdict::Rework)};
+          ReadingWords::VerdictWord(Verdict::Rework),
+      StationWords::VerdictSymbol(Verdict::Reject) + QStringLiteral(" ") +
+          BenchWords::VerdictWord(DeviationVerdict::Reject)};
   const int padding = metrics.averageCharWidth() * 3;
   int total = 0;
   for (int column = 0; column < StationWords::kColumnCount; ++column) {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <optional>
 
+#include "bench_words.h"
 #include "calc/reading.h"
 #include "calc/result_precision.h"
 #include "number_strings.h"
@@ -19,6 +20,16 @@ QString LocalTime(const std::string& takenAt) {
   const QDateTime time = QDateTime::fromString(QString::fromStdString(takenAt), Qt::ISODateWithMs);
   if (!time.isValid()) return QString::fromStdString(takenAt);
   return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// What the bench read of the part, judged: empty where nothing was read.
+QString BenchVerdictText(const records::BenchValues& bench) {
+  if (bench == records::BenchValues{}) return {};
+  const std::optional<Verdict>& verdict = bench.benchVerdict;
+  if (!verdict) return BenchWords::VerdictWord(DeviationVerdict::Unjudged);
+  return StationWords::VerdictSymbol(*verdict) + QLatin1Char(' ') +
+         BenchWords::VerdictWord(*verdict == Verdict::Reject ? DeviationVerdict::Reject
+                                                             : DeviationVerdict::Accept);
 }
 
 }  // namespace
@@ -68,6 +79,8 @@ QString RecordsModel::Text(const records::Record& record, int column) const {
                            ReadingWords::VerdictWord(*verdict)
                      : QString();
     }
+    case Column::Bench:
+      return BenchVerdictText(record.bench);
   }
   return {};
 }

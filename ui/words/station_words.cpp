@@ -215,6 +215,8 @@ QString StationWords::ColumnCaption(Column column, bool inches) {
       return tr("Actual thickness (%1)").arg(unit);
     case Column::Verdict:
       return tr("Verdict");
+    case Column::Bench:
+      return tr("Runout, pitch");
   }
   return {};
 }

@@ -83,8 +83,9 @@ class StationWords {
   static QString RecordCorrection();
 
   // The records list's column headers.
-  enum class Column { Part, Lot, Time, Reading, ActualThickness, Verdict };
-  static constexpr int kColumnCount = 6;
+  // Bench: the verdict over the runout and pitch read of the part.
+  enum class Column { Part, Lot, Time, Reading, ActualThickness, Verdict, Bench };
+  static constexpr int kColumnCount = 7;
   static QString ColumnCaption(Column column, bool inches);
 
   // The correction dialog.

@@ -1284,6 +1284,10 @@
         <source>The records server answered late: part %1 was not stored. %2</source>
         <translation>记录服务器迟复：零件 %1 未保存。%2</translation>
     </message>
+    <message>
+        <source>Runout, pitch</source>
+        <translation>跳动/齿距</translation>
+    </message>
 </context>
 <context>
     <name>ToleranceWords</name>
