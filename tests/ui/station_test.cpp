@@ -780,6 +780,16 @@ class StationTest : public QObject {
     const int bench = static_cast<int>(StationWords::Column::Bench);
     QCOMPARE(listed.data(listed.index(0, bench), Qt::DisplayRole).toString(), QString());
     QCOMPARE(listed.data(listed.index(1, bench), Qt::DisplayRole).toString(), Text("not judged"));
+
+    // A gear of two million teeth is inspected, but not read tooth by
+    // tooth: no row of two million cells is made.
+    GearTexts huge = SpurGear();
+    huge[InspectionField::Teeth] = Text("2000000");
+    huge[InspectionField::Module] = Text("0.001");
+    window->SetTexts(huge);
+    QVERIFY(!Edit(*window, "runout_entry")->isEnabled());
+    QCOMPARE(Shown(*window, "bench_results"),
+             Text("Runout and pitch are read here tooth by tooth on gears of up to 1000 teeth."));
   }
 
   void exportProposesANameInTheLastFolder() {

@@ -16,6 +16,10 @@
 namespace overpin {
 namespace {
 
+// A row of cells per list stays quick to make and to read through up to
+// this many teeth; the calculation takes gears far larger.
+constexpr int kMostTeethRead = 1000;
+
 // The gear's teeth as typed, or 0 while they are not a whole number of 2
 // or more.
 int TeethOf(const InspectionTexts& gear) {
@@ -86,9 +90,11 @@ void BenchPanel::SetGear(const InspectionTexts& gear, char32_t decimalSeparator,
   separator_ = decimalSeparator;
   const bool unitChanged = inches != inches_;
   inches_ = inches;
+  const int teeth = TeethOf(gear);
+  tooMany_ = teeth > kMostTeethRead;
   for (ToothCells* cells : {runout_, pitch_}) {
     cells->SetDecimalSeparator(decimalSeparator);
-    cells->SetTeeth(TeethOf(gear));
+    cells->SetTeeth(tooMany_ ? 0 : teeth);
   }
   if (unitChanged) Retranslate();
   Update();
@@ -174,6 +180,7 @@ BenchPanel::Outcome BenchPanel::Judged() const {
 
 void BenchPanel::Update() {
   QStringList lines;
+  if (tooMany_) lines << BenchWords::TooManyTeethText(kMostTeethRead);
   for (const ToothCells* cells : {runout_, pitch_}) {
     if (cells->ReadCount() > 0 && cells->FirstUnread()) {
       lines << BenchWords::ProgressText(cells->ListName(), cells->ReadCount(), cells->Teeth());

@@ -63,6 +63,7 @@ class BenchPanel : public QGroupBox {
   InspectionTexts gear_;
   char32_t separator_ = U'.';
   bool inches_ = false;
+  bool tooMany_ = false;  // the gear has more teeth than are read here
   ToothCells* runout_ = nullptr;
   ToothCells* pitch_ = nullptr;
   QLabel* totalCaption_ = nullptr;

@@ -121,6 +121,10 @@ QStringList BenchWords::ResultLines(const BenchJudgement& judgement, char32_t de
   return lines;
 }
 
+QString BenchWords::TooManyTeethText(int most) {
+  return tr("Runout and pitch are read here tooth by tooth on gears of up to %1 teeth.").arg(most);
+}
+
 QString BenchWords::ProgressText(const QString& list, int read, int teeth) {
   return tr("%1: %2 of %3 teeth read").arg(list).arg(read).arg(teeth);
 }

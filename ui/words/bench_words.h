@@ -41,6 +41,9 @@ class BenchWords {
   // eccentricity, the sector's k, and "Runout and pitch" with the verdict.
   static QList<ReportField> ReportFields(const BenchJudgement& judgement, char32_t decimalSeparator,
                                          bool inches);
+  // "Runout and pitch are read here tooth by tooth on gears of up to 1000
+  // teeth."
+  static QString TooManyTeethText(int most);
   // While a list is being read: "Runout: 5 of 24 teeth read".
   static QString ProgressText(const QString& list, int read, int teeth);
   // Why the part is not recorded: "Runout: tooth 6 of 24 has no reading yet;

@@ -139,6 +139,10 @@
         <source> over k = %1</source>
         <translation>（k = %1）</translation>
     </message>
+    <message>
+        <source>Runout and pitch are read here tooth by tooth on gears of up to %1 teeth.</source>
+        <translation>此处逐齿测读跳动与齿距的齿轮最多 %1 齿。</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseWords</name>
