@@ -17,8 +17,8 @@ namespace overpin {
 namespace {
 
 // A row of cells per list stays quick to make and to read through up to
-// this many teeth; the calculation takes gears far larger.
-constexpr int kMostTeethRead = 1000;
+// the most teeth read one by one; the inspection takes gears far larger.
+constexpr int kMostTeethRead = static_cast<int>(kMaxToothReadings);
 
 // The gear's teeth as typed, or 0 while they are not a whole number of 2
 // or more.
