@@ -20,6 +20,8 @@ std::string_view ToothReadingsProblemKey(ToothReadingsProblem problem) {
       return "not_number";
     case ToothReadingsProblem::NotFinite:
       return "not_finite";
+    case ToothReadingsProblem::TooManyTeeth:
+      return "too_many_teeth";
   }
   return {};
 }
@@ -29,7 +31,16 @@ const char* ToothReadingsFailure::what() const noexcept {
   return ToothReadingsProblemKey(problem_).data();
 }
 
+namespace {
+
+void RequireTeethReadOneByOne(std::size_t teeth) {
+  if (teeth > kMaxToothReadings) throw ToothReadingsFailure(ToothReadingsProblem::TooManyTeeth, 0);
+}
+
+}  // namespace
+
 void RequireOneReadingPerTooth(std::span<const double> readings, std::size_t teeth) {
+  RequireTeethReadOneByOne(teeth);
   if (readings.empty()) throw ToothReadingsFailure(ToothReadingsProblem::Empty, 0);
   for (std::size_t at = 0; at < readings.size() && at < teeth; ++at) {
     if (!std::isfinite(readings[at])) {
@@ -47,6 +58,7 @@ void RequireOneReadingPerTooth(std::span<const double> readings, std::size_t tee
 // The separators are ASCII, so splitting the bytes cannot cut a character.
 std::vector<double> ReadToothReadings(std::string_view text, char32_t decimalSeparator,
                                       std::size_t teeth) {
+  RequireTeethReadOneByOne(teeth);
   if (text.find_first_not_of(' ') == std::string_view::npos) {
     throw ToothReadingsFailure(ToothReadingsProblem::Empty, 0);
   }
@@ -54,7 +66,7 @@ std::vector<double> ReadToothReadings(std::string_view text, char32_t decimalSep
   std::vector<double> readings;
   while (true) {
     // Counted before it is read, so a list far too long is refused unread.
-    if (readings.size() >= teeth || readings.size() >= kMaxToothReadings) {
+    if (readings.size() >= teeth) {
       throw ToothReadingsFailure(ToothReadingsProblem::TooMany, readings.size() + 1);
     }
     const std::size_t end = text.find(separator);

@@ -35,7 +35,7 @@ TEST(ToothReadingsTest, RefusesAListNamingTheTooth) {
        {Case{"", 3, Problem::Empty, 0}, Case{"  ", 3, Problem::Empty, 0},
         Case{"1, 2", 3, Problem::TooFew, 3}, Case{"1, 2, 3, 4", 3, Problem::TooMany, 4},
         Case{"1, x, 3", 3, Problem::NotNumber, 2}, Case{"1,,3", 3, Problem::NotNumber, 2},
-        Case{"1, 2,", 3, Problem::NotNumber, 3}}) {
+        Case{"1, 2,", 3, Problem::NotNumber, 3}, Case{"1", 1001, Problem::TooManyTeeth, 0}}) {
     try {
       ReadToothReadings(c.text, U'.', c.teeth);
       ADD_FAILURE() << c.text << ": no failure";

@@ -93,5 +93,17 @@ TEST(BenchRunTest, RefusesAListThatIsNotOneReadingPerToothNamingTheTooth) {
   }
 }
 
+// A gear of more teeth than are read one by one is said so, not told that
+// its list is too long.
+TEST(BenchRunTest, AGearOfTooManyTeethIsNotReadToothByTooth) {
+  const Finished run =
+      RunWith({"--inspect", "--teeth", "1200", "--module", "1", "--pressure-angle", "20",
+               "--helix-angle", "0", "--shift", "0", "--runout-readings", "0.01, 0.02"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.errors,
+            "overpin-cli: --runout-readings: is not read tooth by tooth on a gear of more than "
+            "1000 teeth\n");
+}
+
 }  // namespace
 }  // namespace overpin::cli

@@ -128,6 +128,9 @@ std::string ToothReadingsFailureText(const ToothReadingsFailure& failure, std::s
       return "the reading of tooth " + tooth + " is no number";
     case ToothReadingsProblem::NotFinite:
       return "the reading of tooth " + tooth + " is not a finite number";
+    case ToothReadingsProblem::TooManyTeeth:
+      return "is not read tooth by tooth on a gear of more than " +
+             std::to_string(kMaxToothReadings) + " teeth";
   }
   return "is not one reading per tooth";
 }

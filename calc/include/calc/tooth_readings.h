@@ -16,14 +16,16 @@ namespace overpin {
 inline constexpr std::size_t kMaxToothReadings = 1000;
 
 enum class ToothReadingsProblem {
-  Empty,      // no reading at all
-  TooFew,     // fewer readings than teeth: Tooth() is the first missing
-  TooMany,    // more readings than teeth: Tooth() is the first extra
-  NotNumber,  // the reading of Tooth() is no number (ParseRealText)
-  NotFinite,  // the reading of Tooth() is infinite or NaN
+  Empty,         // no reading at all
+  TooFew,        // fewer readings than teeth: Tooth() is the first missing
+  TooMany,       // more readings than teeth: Tooth() is the first extra
+  NotNumber,     // the reading of Tooth() is no number (ParseRealText)
+  NotFinite,     // the reading of Tooth() is infinite or NaN
+  TooManyTeeth,  // the gear has more than kMaxToothReadings teeth: Tooth() is 0
 };
 
-// "empty", "too_few", "too_many", "not_number", "not_finite".
+// "empty", "too_few", "too_many", "not_number", "not_finite",
+// "too_many_teeth".
 std::string_view ToothReadingsProblemKey(ToothReadingsProblem problem);
 
 // Why a list of readings is not one reading per tooth; nothing is
