@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 build_dir=${OVERPIN_FUZZ_BUILD_DIR:-build/fuzz}
-targets=(calculation number_text inspection reading accuracy_code)
+targets=(calculation number_text inspection reading accuracy_code spline_designation)
 seconds_each=$(( (seconds + ${#targets[@]} - 1) / ${#targets[@]} ))
 
 cmake --preset fuzz -B "$build_dir" -DOVERPIN_WARNINGS_AS_ERRORS=ON
