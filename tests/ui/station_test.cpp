@@ -760,6 +760,10 @@ class StationTest : public QObject {
     QCOMPARE(record.bench.radialCompositeToothDeviation, std::nullopt);
     // The gear has no accuracy code: kept, not judged.
     QCOMPARE(record.bench.benchVerdict, std::nullopt);
+    // A screen reader hears the bench's figures with the verdict.
+    QVERIFY(window->findChild<QLabel*>(Text("verdict"))
+                ->accessibleDescription()
+                .contains(Text("Runout Fr: 0.0040 mm, not judged: the gear has no accuracy code")));
     // The next part starts with empty lists.
     QCOMPARE(Edit(*window, "runout_entry")->accessibleName(),
              Text("Runout: dial over a ball in each space (mm), tooth 1"));

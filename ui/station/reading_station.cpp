@@ -478,20 +478,17 @@ bool ReadingStation::JudgeAndStore(ReadingMethod method, const QString& readingT
     FocusWhatMustChange(failure);
     return false;
   }
-  ShowVerdict(judged, record, QString::fromStdString(part));
-  if (bench.judgement) {
-    details_->setText(
-        details_->text() + QLatin1Char('\n') +
-        BenchWords::ResultLines(*bench.judgement, gear_.decimalSeparator, gear_.inches)
-            .join(QLatin1Char('\n')));
-  }
+  ShowVerdict(judged, record, QString::fromStdString(part),
+              bench.judgement
+                  ? BenchWords::ResultLines(*bench.judgement, gear_.decimalSeparator, gear_.inches)
+                  : QStringList());
   ListRecords();
   emit readingRecorded(record, judged, bench.judgement);
   return true;
 }
 
 void ReadingStation::ShowVerdict(const JudgedReading& judged, const records::Record& record,
-                                 const QString& part) {
+                                 const QString& part, const QStringList& benchLines) {
   if (judged.verdict) {
     symbol_->setText(StationWords::VerdictSymbol(*judged.verdict));
     verdict_->setText(ReadingWords::VerdictWord(*judged.verdict));
@@ -508,6 +505,7 @@ void ReadingStation::ShowVerdict(const JudgedReading& judged, const records::Rec
   lines << StationWords::ActualThicknessText(judged.actualToothThickness, separator, gear_.inches)
         << StationWords::DeviationText(judged, separator, gear_.inches)
         << StationWords::CorrectionText(judged, separator, gear_.inches);
+  lines << benchLines;
   details_->setText(lines.join(QLatin1Char('\n')));
   Announce();
 }

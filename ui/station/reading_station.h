@@ -134,7 +134,10 @@ class ReadingStation : public QWidget {
   void ListRecords();
   void EmitReadings();
   void ShowRecordsCaption();
-  void ShowVerdict(const JudgedReading& judged, const records::Record& record, const QString& part);
+  // `benchLines`: what the bench read of the part besides, said after the
+  // thickness.
+  void ShowVerdict(const JudgedReading& judged, const records::Record& record, const QString& part,
+                   const QStringList& benchLines);
   void ShowRefusal(const QString& sentence);
   void ShowWarning(const QString& headline, const QString& sentence);
   void ShowStoring();
