@@ -785,6 +785,14 @@ class StationTest : public QObject {
     QCOMPARE(listed.data(listed.index(0, bench), Qt::DisplayRole).toString(), QString());
     QCOMPARE(listed.data(listed.index(1, bench), Qt::DisplayRole).toString(), Text("not judged"));
 
+    // A composite deviation below zero is said to be so, not called no
+    // number, and stores nothing.
+    Edit(*window, "radial_composite_total")->setText(Text("-0.01"));
+    Enter(*window, kSpan, Text("B-3"), Text("15.25"));
+    QCOMPARE(Shown(*window, "verdict_details"),
+             Text("“-0.01” is below zero: a deviation read from the chart is 0 or more."));
+    QCOMPARE(Stored().size(), std::size_t{2});
+
     // A gear of two million teeth is inspected, but not read tooth by
     // tooth: no row of two million cells is made.
     GearTexts huge = SpurGear();

@@ -132,14 +132,8 @@ QString BenchPanel::PitchText() const {
 }
 
 std::optional<double> BenchPanel::ValueOf(const QLineEdit& edit) const {
-  const QString text = edit.text().trimmed();
-  if (text.isEmpty()) return std::nullopt;
-  try {
-    const double value = ReadToothReadings(text.toStdString(), separator_, 1).front();
-    if (value >= 0) return value;
-  } catch (const ToothReadingsFailure&) {
-  }
-  return std::nullopt;
+  const std::optional<double> value = ReadingOf(edit.text(), separator_);
+  return value && *value >= 0 ? value : std::nullopt;
 }
 
 BenchReadings BenchPanel::Readings() const {
@@ -160,9 +154,11 @@ BenchPanel::Outcome BenchPanel::Judged() const {
     }
   }
   for (QLineEdit* edit : {total_, tooth_}) {
-    if (!edit->text().trimmed().isEmpty() && !ValueOf(*edit)) {
-      return {std::nullopt, BenchWords::NotNumberText(edit->text().trimmed(), separator_), edit};
-    }
+    const QString typed = edit->text().trimmed();
+    if (typed.isEmpty()) continue;
+    const std::optional<double> value = ReadingOf(typed, separator_);
+    if (!value) return {std::nullopt, BenchWords::NotNumberText(typed, separator_), edit};
+    if (*value < 0) return {std::nullopt, BenchWords::NegativeText(typed), edit};
   }
   const BenchReadings readings = Readings();
   if (readings.runout.empty() && readings.pitch.empty() && !readings.radialCompositeTotal &&

@@ -14,8 +14,6 @@
 #include "calc/tooth_readings.h"
 
 namespace overpin {
-namespace {
-
 // One reading read as a list of one, so that a cell takes exactly the
 // numbers a list of readings takes.
 std::optional<double> ReadingOf(const QString& text, char32_t separator) {
@@ -25,8 +23,6 @@ std::optional<double> ReadingOf(const QString& text, char32_t separator) {
     return std::nullopt;
   }
 }
-
-}  // namespace
 
 ToothCells::ToothCells(const QString& name, QWidget* parent) : QWidget(parent) {
   auto* rows = new QVBoxLayout(this);

@@ -11,6 +11,10 @@ class QTableWidget;
 
 namespace overpin {
 
+// A reading typed at the bench, read as the calculator reads a field; none
+// where it is no finite number.
+std::optional<double> ReadingOf(const QString& text, char32_t separator);
+
 // One reading per tooth, typed or sent by a gauge into one entry: a value
 // and Enter fills the tooth shown large and goes on to the next. The cells
 // of the row show what was read; choosing a cell (click, or arrows and

@@ -141,6 +141,10 @@ QString BenchWords::NotNumberText(const QString& typed, char32_t decimalSeparato
       .arg(typed, CharacterString(decimalSeparator));
 }
 
+QString BenchWords::NegativeText(const QString& typed) {
+  return tr("“%1” is below zero: a deviation read from the chart is 0 or more.").arg(typed);
+}
+
 QString BenchWords::RunoutFigureName() { return tr("Runout, polar"); }
 
 QString BenchWords::PitchFigureName() { return tr("Cumulative pitch deviation"); }

@@ -52,6 +52,9 @@ class BenchWords {
   // A cell's text that is not a number: "“0,01” is not a number: here the
   // decimal separator is “.”."
   static QString NotNumberText(const QString& typed, char32_t decimalSeparator);
+  // A deviation read below zero: "“-0.01” is below zero: a deviation read
+  // from the chart is 0 or more."
+  static QString NegativeText(const QString& typed);
   // The figures' descriptions for a screen reader.
   static QString RunoutFigureText(const RunoutEvaluation& evaluation, char32_t decimalSeparator,
                                   bool inches);

@@ -143,6 +143,10 @@
         <source>Runout and pitch are read here tooth by tooth on gears of up to %1 teeth.</source>
         <translation>此处逐齿测读跳动与齿距的齿轮最多 %1 齿。</translation>
     </message>
+    <message>
+        <source>“%1” is below zero: a deviation read from the chart is 0 or more.</source>
+        <translation>“%1”小于零：从图表读出的偏差应为 0 或以上。</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseWords</name>
